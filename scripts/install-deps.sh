@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the game needs on Debian 12.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev libgl-dev libcanberra-dev
+  fonts-liberation2
+  libgtest-dev libbenchmark-dev
+)
+if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
+  read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "game/staterecord.h"
+#include "highscores/scorelist.h"
+#include "ui/platform/runtime.h"
+
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace korvex {
+
+class CommonDialog;
+class Label;
+class MenuGroup;
+class Picture;
+
+// The game window: the one object that owns the state of a game, every
+// control, and every operation of the game. Its members are defined in the
+// folder of their subsystem: game/, scoring/, highscores/ and ui/.
+class frmPlay : public QMainWindow, private StateRecord {
+  Q_OBJECT
+
+ public:
+  explicit frmPlay(Runtime& runtime, QWidget* parent = nullptr);
+  ~frmPlay() override;
+
+  // The state record, for tests that set up a game in a known state.
+  StateRecord& record() { return *this; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // One row of the score card.
+  struct Category {
+    const char* caption;
+    const char* labelName;
+    const char* valueName;
+    Label* frmPlay::*label;
+    Label* frmPlay::*value;
+    Variant StateRecord::*variable;
+    const char* selector;               // what `you` is set to before the evaluation, or null
+    void (frmPlay::*evaluation)();
+  };
+  static const std::array<Category, 13> kCategories;
+  enum Row { kAces, kDueces, kThrees, kFours, kFives, kSixes, kThreeKind, kFourKind,
+             kFullHouse, kSmall, kLarge, kKorvex, kChance };
+
+  // A label that is neither a score-card row nor a list place.
+  struct PlainLabel {
+    Label* frmPlay::*member;
+    const char* name;
+    QRect place;
+    const char* text;
+  };
+  static const PlainLabel kPlainLabels[9];
+
+  // ui/layout.cpp
+  void buildControls();
+  void buildMenus();
+  void applyInitialLayout();
+  void setHelpTopics();
+
+  // game/lifecycle.cpp
+  void startSequence();
+  void unloadStep();
+  void newGame();
+  void fileMenu(int index);
+
+  // game/turn.cpp
+  void rollCommand();
+  void setdice();
+  void roll(std::int16_t& r1, std::int16_t& r2, std::int16_t& r3, std::int16_t& r4, std::int16_t& r5);
+  void Unfreeze();
+  void holdToggle(int die);
+  void normal();
+  void setCaptionsBlack();
+
+  // game/scorefile.cpp
+  void openScoreFile();
+  void storeOffset();
+  ScoreList readList() const;
+  QString scoreFilePath() const;
+  std::string writeList(const std::function<void(ScoreList&)>& change, ScoreList& written) const;
+
+  // ui/faces.cpp
+  QImage face(int value) const;
+  void startFaces();
+  void rolldice();
+
+  // scoring/categories.cpp
+  void categoryClick(Row row);
+  void runCategory(Row row);
+  void hintPass();
+  void scratchCommand();
+  void evaluate(Row row, bool matches, int value, bool highlight);
+  void enter(Row row, int value);
+  void upper(Row row, int face);
+  void aces();
+  void dueces();
+  void threes();
+  void fours();
+  void fives();
+  void sixes();
+  void chance();
+  void korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void startStraightChain();
+  void startFullHouseChain();
+  void startKorvex();
+
+  // scoring/chains.cpp
+  void st1(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void st2(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void st3(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void st4(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void st5(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fh1(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fh2(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fh3(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fh4(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fh5(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void threekind(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fourkind(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void fullhouse(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  void small(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D);
+  void large(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+
+  // scoring/total.cpp
+  void total();
+
+  // highscores/gameend.cpp
+  void countrolls();
+  void highlist();
+  void showHighScores();
+  void showList(const ScoreList& list);
+  void reportUnsavedList(const std::string& error);
+
+  // ui/animation.cpp
+  void optionsMenu(int index);
+  void soundStep();
+  void animationStep();
+  void animationTick();
+
+  // ui/help.cpp
+  void helpMenu(int index);
+  void contextHelp(int topic);
+
+  // Die i (1 .. 5): its value, hold state, hold button and face image.
+  std::int16_t& dieValue(int die);
+  Variant& holdState(int die);
+  QPushButton* holdButton(int die) const;
+  Picture* dieImage(int die) const;
+
+  Runtime& runtime_;
+  bool unloaded_ = false;
+
+  // Controls, named as the player's window knows them.
+  Picture *imgFirst, *imgSecond, *imgThird, *imgFourth, *imgFifth;
+  QPushButton *cmdFirst, *cmdSecond, *cmdThird, *cmdFourth, *cmdFifth;
+  QPushButton* cmdRoll;
+  Label *Label2, *lblcounterv, *Label3, *lblScore, *Label1;
+  QComboBox* Scratch;
+  Label *lbl1, *lbl2, *lbl3, *lbl4, *lbl5, *lbl6;
+  Label *lbl1v, *lbl2v, *lbl3v, *lbl4v, *lbl5v, *lbl6v;
+  Label *lblBonus, *lblBonusv, *lblTotal, *lblTotalv;
+  Label *lbl3kind, *lbl4kind, *LblFullhouse, *lblSmall, *lblLarge, *lblKorvex, *lblChance;
+  Label *lbl3kindv, *lbl4kindv, *lblFullhousev, *lblSmallv, *lblLargev, *lblKorvexv, *lblChancev;
+  std::array<Label*, 10> nme{};  // names of places 1 .. 10 (nme1 .. nme9, nme0)
+  std::array<Label*, 10> scr{};  // scores of places 1 .. 10 (scr1 .. scr9, scr0)
+  Picture* main;
+  Picture *Image1, *Image2, *Image3, *Image4;
+  QTimer* Timer1;
+  CommonDialog* CommonDialog1;
+  QMenu *mnuFile, *mnuOptions, *mnuHelp;
+  MenuGroup *mnuFileItem, *mnuOptionsItem, *mnuHelpItem;
+};
+
+}  // namespace korvex

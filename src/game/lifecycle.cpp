@@ -1,0 +1,125 @@
+// The window's life: building it, the start sequence, New Game, Exit and
+// closing.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QTimer>
+
+#include "game/frmPlay.h"
+#include "ui/art/eyeicon.h"
+#include "ui/fonts.h"
+#include "ui/platform/picture.h"
+
+namespace korvex {
+
+frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runtime_(runtime) {
+  setObjectName(QStringLiteral("frmPlay"));
+  setWindowTitle(tr("Kor-Vex"));
+  setWindowIcon(drawEyeIcon());
+  setFont(windowFont());
+  // A fixed border with a title, a close button and context help; no minimise
+  // or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
+  buildControls();
+  buildMenus();
+  setHelpTopics();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  applyInitialLayout();
+  startSequence();
+}
+
+frmPlay::~frmPlay() = default;
+
+void frmPlay::startSequence() {
+  unloaded_ = false;
+  Timer1->stop();
+  posit = 1;
+  startFaces();
+  var1 = var2 = var3 = var4 = var5 = "Roll";
+  cnt = "False";
+  numrolls = 0;
+  for (int die = 1; die <= 5; ++die) holdButton(die)->setEnabled(false);
+  openScoreFile();
+  commit = "False";
+  tekind = frkind = flhouse = sm = la = kor = ch = Variant::integer(0);
+  tt = 0;
+  ones = twos = te = fr = fv = sx = Variant::integer(0);
+}
+
+void frmPlay::unloadStep() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  storeOffset();
+}
+
+// The window is built afresh in place: every control takes back the
+// properties it was built with.
+void frmPlay::newGame() {
+  unloadStep();
+  applyInitialLayout();
+  startSequence();
+}
+
+void frmPlay::fileMenu(int index) {
+  switch (index) {
+    case 0:
+      newGame();
+      break;
+    case 1:
+      showHighScores();
+      break;
+    case 3:
+      close();
+      QCoreApplication::quit();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmPlay::closeEvent(QCloseEvent* event) {
+  unloadStep();
+  event->accept();
+}
+
+// Enter presses the Roll button, the window's default button, while it can
+// be pressed.
+void frmPlay::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if (cmdRoll->isEnabled() && cmdRoll->isVisible()) cmdRoll->click();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    const QWidget* focused = focusWidget();
+    contextHelp(focused != nullptr ? focused->property("helpContextId").toInt() : 0);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+std::int16_t& frmPlay::dieValue(int die) {
+  std::int16_t* values[5] = {&roll1, &roll2, &roll3, &roll4, &roll5};
+  return *values[die - 1];
+}
+
+Variant& frmPlay::holdState(int die) {
+  Variant* states[5] = {&var1, &var2, &var3, &var4, &var5};
+  return *states[die - 1];
+}
+
+QPushButton* frmPlay::holdButton(int die) const {
+  QPushButton* const buttons[5] = {cmdFirst, cmdSecond, cmdThird, cmdFourth, cmdFifth};
+  return buttons[die - 1];
+}
+
+Picture* frmPlay::dieImage(int die) const {
+  Picture* const images[5] = {imgFirst, imgSecond, imgThird, imgFourth, imgFifth};
+  return images[die - 1];
+}
+
+}  // namespace korvex

@@ -1,0 +1,76 @@
+// The end of a game and the high-score list.
+#include <QComboBox>
+#include <QPushButton>
+
+#include "game/frmPlay.h"
+#include "highscores/scorelist.h"
+#include "ui/platform/label.h"
+#include "ui/platform/services.h"
+#include "ui/platform/textfit.h"
+
+namespace korvex {
+
+void frmPlay::countrolls() {
+  cnt = "True";
+  for (const Category& c : kCategories) {
+    if ((this->*c.value)->text().isEmpty()) cnt = "False";
+  }
+  if (cnt != "True") return;
+
+  total();
+  highlist();
+  cmdRoll->setEnabled(false);
+
+  const int final = total1;
+  if (!placeFor(readList(), final)) {
+    ScoreList unchanged;
+    const std::string error = writeList([](ScoreList&) {}, unchanged);
+    showList(unchanged);
+    if (!error.empty()) reportUnsavedList(error);
+    return;
+  }
+  const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
+                                                    tr("You made the high score list!"));
+  const QByteArray name = fitUtf8(typed, kMaxTextBytes).toUtf8();
+  // The list is taken afresh from the file just before it is written, so a
+  // list that another copy of the game wrote meanwhile keeps its entries.
+  ScoreList list;
+  const std::string error = writeList(
+      [&](ScoreList& current) {
+        if (const auto place = placeFor(current, final)) insertAt(current, *place, final, name.toStdString());
+      },
+      list);
+  showList(list);
+  if (!error.empty()) reportUnsavedList(error);
+}
+
+void frmPlay::reportUnsavedList(const std::string& error) {
+  const QString path = scoreFilePath();
+  runtime_.services->messageBox(
+      this, tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
+      Services::kOkOnly, tr("Kor-Vex"));
+}
+
+void frmPlay::highlist() {
+  for (const Category& c : kCategories) {
+    (this->*c.label)->hide();
+    (this->*c.value)->hide();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{lblTotal, lblTotalv, lblBonus, lblBonusv, Label1, Scratch}) {
+    w->hide();
+  }
+  for (Label* l : nme) l->show();
+  for (Label* l : scr) l->show();
+}
+
+void frmPlay::showHighScores() {
+  highlist();
+  showList(readList());
+}
+
+void frmPlay::showList(const ScoreList& list) {
+  for (std::size_t p = 0; p < kPlaces; ++p) nme[p]->setText(decodeStoredText(list[kPlaces + p].display()));
+  for (std::size_t p = 0; p < kPlaces; ++p) scr[p]->setText(QString::fromStdString(list[p].display()));
+}
+
+}  // namespace korvex

@@ -1,0 +1,21 @@
+#include "highscores/scorelist.h"
+
+namespace korvex {
+
+std::optional<std::size_t> placeFor(const ScoreList& list, int total) {
+  for (std::size_t p = 0; p < kPlaces; ++p) {
+    if (total > list[p].number()) return p;
+  }
+  return std::nullopt;
+}
+
+void insertAt(ScoreList& list, std::size_t place, int total, const std::string& name) {
+  for (std::size_t q = kPlaces - 1; q > place; --q) {
+    list[q] = list[q - 1];
+    list[kPlaces + q] = list[kPlaces + q - 1];
+  }
+  list[place] = Variant::integer(static_cast<std::int16_t>(total));
+  list[kPlaces + place] = Variant::text(name);
+}
+
+}  // namespace korvex

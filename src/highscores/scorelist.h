@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "ui/platform/variant.h"
+
+namespace korvex {
+
+// The ten places of the high-score list as the score file holds them: the
+// scores of places 1 .. 10, then their names.
+using ScoreList = std::array<Variant, 20>;
+
+constexpr std::size_t kPlaces = 10;
+
+// The first place, counted from 0, whose score `total` beats; an empty
+// score counts as 0, and a tie does not beat.
+std::optional<std::size_t> placeFor(const ScoreList& list, int total);
+
+// Moves the places from `place` down by one, dropping the last, and puts the
+// score and name into `place`.
+void insertAt(ScoreList& list, std::size_t place, int total, const std::string& name);
+
+}  // namespace korvex

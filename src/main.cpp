@@ -1,0 +1,16 @@
+#include <QApplication>
+
+#include "game/frmPlay.h"
+#include "ui/platform/desktopservices.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  korvex::Runtime runtime;
+  runtime.programDir = QCoreApplication::applicationDirPath();
+  korvex::DesktopServices services(runtime.programDir);
+  runtime.services = &services;
+
+  korvex::frmPlay window(runtime);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,116 @@
+// The score card: the category table, the evaluation every category goes
+// through, the clicks that enter the dice, the hint pass and scratching.
+#include <QComboBox>
+
+#include "game/frmPlay.h"
+#include "ui/platform/label.h"
+
+namespace korvex {
+
+const std::array<frmPlay::Category, 13> frmPlay::kCategories = {{
+    {"Aces", "lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr, &frmPlay::aces},
+    {"Dueces", "lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr, &frmPlay::dueces},
+    {"Threes", "lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr, &frmPlay::threes},
+    {"Fours", "lbl4", "lbl4v", &frmPlay::lbl4, &frmPlay::lbl4v, &StateRecord::fr, nullptr, &frmPlay::fours},
+    {"Fives", "lbl5", "lbl5v", &frmPlay::lbl5, &frmPlay::lbl5v, &StateRecord::fv, nullptr, &frmPlay::fives},
+    {"Sixes", "lbl6", "lbl6v", &frmPlay::lbl6, &frmPlay::lbl6v, &StateRecord::sx, nullptr, &frmPlay::sixes},
+    {"3 of a Kind", "lbl3kind", "lbl3kindv", &frmPlay::lbl3kind, &frmPlay::lbl3kindv, &StateRecord::tekind, "3kind",
+     &frmPlay::startStraightChain},
+    {"4 of a Kind", "lbl4kind", "lbl4kindv", &frmPlay::lbl4kind, &frmPlay::lbl4kindv, &StateRecord::frkind, "4kind",
+     &frmPlay::startStraightChain},
+    {"Full House", "LblFullhouse", "lblFullhousev", &frmPlay::LblFullhouse, &frmPlay::lblFullhousev,
+     &StateRecord::flhouse, nullptr, &frmPlay::startFullHouseChain},
+    {"Small Straight", "lblSmall", "lblSmallv", &frmPlay::lblSmall, &frmPlay::lblSmallv, &StateRecord::sm, "Small",
+     &frmPlay::startStraightChain},
+    {"Large Straight", "lblLarge", "lblLargev", &frmPlay::lblLarge, &frmPlay::lblLargev, &StateRecord::la, "Large",
+     &frmPlay::startStraightChain},
+    {"Kor-Vex", "lblKorvex", "lblKorvexv", &frmPlay::lblKorvex, &frmPlay::lblKorvexv, &StateRecord::kor, nullptr,
+     &frmPlay::startKorvex},
+    {"Chance", "lblChance", "lblChancev", &frmPlay::lblChance, &frmPlay::lblChancev, &StateRecord::ch, nullptr,
+     &frmPlay::chance},
+}};
+
+namespace {
+const QColor kBlue(0, 0, 255);
+}  // namespace
+
+// The one evaluation every category and every pattern test goes through.
+void frmPlay::evaluate(Row row, bool matches, int value, bool highlight) {
+  const Category& c = kCategories[row];
+  if (numrolls == 0) return;
+  if (!(this->*c.value)->text().isEmpty()) return;
+  if (!matches) return;
+  if (commit == "True") {
+    enter(row, value);
+  } else {
+    (this->*c.label)->setTextColor(highlight ? kBlue : QColor(Qt::black));
+  }
+}
+
+// Fills a category and ends the turn: the after-commit sequence.
+void frmPlay::enter(Row row, int value) {
+  const Category& c = kCategories[row];
+  this->*c.variable = Variant::integer(static_cast<std::int16_t>(value));
+  (this->*c.value)->setText(QString::number(value));
+  total();
+  normal();
+  countrolls();
+}
+
+void frmPlay::upper(Row row, int face) {
+  int count = 0;
+  for (const std::int16_t die : {roll1, roll2, roll3, roll4, roll5}) count += die == face ? 1 : 0;
+  evaluate(row, true, face * count, count != 0);
+}
+
+void frmPlay::aces() { upper(kAces, 1); }
+void frmPlay::dueces() { upper(kDueces, 2); }
+void frmPlay::threes() { upper(kThrees, 3); }
+void frmPlay::fours() { upper(kFours, 4); }
+void frmPlay::fives() { upper(kFives, 5); }
+void frmPlay::sixes() { upper(kSixes, 6); }
+
+void frmPlay::chance() {
+  const int sum = roll1 + roll2 + roll3 + roll4 + roll5;
+  evaluate(kChance, true, sum, sum > 17);
+}
+
+void frmPlay::korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E) {
+  evaluate(kKorvex, A == B && B == C && C == D && D == E, 50, true);
+}
+
+void frmPlay::startStraightChain() { st1(roll1, roll2, roll3, roll4, roll5); }
+void frmPlay::startFullHouseChain() { fh1(roll1, roll2, roll3, roll4, roll5); }
+void frmPlay::startKorvex() { korvex(roll1, roll2, roll3, roll4, roll5); }
+
+void frmPlay::runCategory(Row row) {
+  const Category& c = kCategories[row];
+  if (c.selector != nullptr) you = c.selector;
+  (this->*c.evaluation)();
+}
+
+void frmPlay::categoryClick(Row row) {
+  commit = "True";
+  runCategory(row);
+  commit = "False";
+}
+
+void frmPlay::hintPass() {
+  for (const Row row : {kAces, kDueces, kThrees, kFours, kFives, kSixes, kChance, kThreeKind, kFourKind, kFullHouse,
+                        kSmall, kLarge, kKorvex}) {
+    runCategory(row);
+  }
+}
+
+void frmPlay::scratchCommand() {
+  const QString chosen = Scratch->currentIndex() < 0 ? QString() : Scratch->currentText();
+  if (chosen.isEmpty()) return;
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    const Category& c = kCategories[row];
+    if (chosen != QString::fromUtf8(c.caption)) continue;
+    if ((this->*c.value)->text().isEmpty()) enter(static_cast<Row>(row), 0);
+    return;
+  }
+}
+
+}  // namespace korvex

@@ -1,0 +1,48 @@
+// The roll sound, the roll animation and the Options menu that switches them.
+#include <QAction>
+#include <QTimer>
+
+#include "game/frmPlay.h"
+#include "ui/platform/menugroup.h"
+#include "ui/platform/picture.h"
+#include "ui/platform/services.h"
+
+namespace korvex {
+
+namespace {
+constexpr int kStep = 10;
+constexpr int kRightEdge = 478;
+constexpr int kRestLeft = -64;
+}  // namespace
+
+void frmPlay::optionsMenu(int index) {
+  if (QAction* item = mnuOptionsItem->item(index)) item->setChecked(!item->isChecked());
+}
+
+void frmPlay::soundStep() {
+  if (!mnuOptionsItem->item(0)->isChecked()) return;
+  runtime_.services->sndPlaySoundA(runtime_.programFile(QStringLiteral("dice.wav")).toStdString(),
+                                   Services::kSoundAsync);
+}
+
+void frmPlay::animationStep() {
+  if (!mnuOptionsItem->item(1)->isChecked()) return;
+  main->show();
+  if (!Timer1->isActive()) Timer1->start();
+}
+
+void frmPlay::animationTick() {
+  if (main->x() < kRightEdge) {
+    main->move(main->x() + kStep, main->y());
+    Picture* const frames[4] = {Image1, Image2, Image3, Image4};
+    const int shown = posit >= 1 && posit <= 3 ? posit : 4;
+    main->setPicture(frames[shown - 1]->picture());
+    posit = static_cast<std::int16_t>(shown == 4 ? 1 : shown + 1);
+    return;
+  }
+  Timer1->stop();
+  main->hide();
+  main->move(kRestLeft, main->y());
+}
+
+}  // namespace korvex

@@ -1,0 +1,236 @@
+// The window's controls and menus, and the properties every freshly built
+// window starts with.
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "game/frmPlay.h"
+#include "ui/art/eyeicon.h"
+#include "ui/art/tumbleframes.h"
+#include "ui/commondialog.h"
+#include "ui/fonts.h"
+#include "ui/platform/label.h"
+#include "ui/platform/menugroup.h"
+#include "ui/platform/picture.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kClientWidth = 484;
+constexpr int kClientHeight = 382;
+constexpr QPoint kWindowPlace(72, 78);
+constexpr int kRowHeight = 16;
+constexpr int kFirstRowTop = 216;
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+
+const char* const kDieNames[5] = {"First", "Second", "Third", "Fourth", "Fifth"};
+
+}  // namespace
+
+const frmPlay::PlainLabel frmPlay::kPlainLabels[] = {
+    {&frmPlay::Label2, "Label2", {8, 192, 49, 25}, "You have taken"},
+    {&frmPlay::lblcounterv, "lblcounterv", {8, 224, 17, 17}, ""},
+    {&frmPlay::Label3, "Label3", {8, 240, 41, 17}, "rolls."},
+    {&frmPlay::lblScore, "lblScore", {176, 176, 105, 25}, "Scores"},
+    {&frmPlay::Label1, "Label1", {368, 160, 65, 17}, "Scratch:"},
+    {&frmPlay::lblBonus, "lblBonus", {112, 312, 41, 17}, "Bonus"},
+    {&frmPlay::lblBonusv, "lblBonusv", {192, 312, 57, 17}, ""},
+    {&frmPlay::lblTotal, "lblTotal", {168, 336, 65, 17}, "Total"},
+    {&frmPlay::lblTotalv, "lblTotalv", {248, 336, 65, 17}, ""},
+};
+
+void frmPlay::buildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setAutoFillBackground(true);
+  QPalette white = client->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  client->setPalette(white);
+  setCentralWidget(client);
+
+  const auto picture = [client](const QString& name) {
+    auto* p = new Picture(client);
+    p->setObjectName(name);
+    return p;
+  };
+  const auto label = [client](const QString& name) {
+    auto* l = new Label(client);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    return l;
+  };
+  const auto button = [client](const QString& name) {
+    auto* b = new QPushButton(client);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+
+  Picture** images[5] = {&imgFirst, &imgSecond, &imgThird, &imgFourth, &imgFifth};
+  QPushButton** holds[5] = {&cmdFirst, &cmdSecond, &cmdThird, &cmdFourth, &cmdFifth};
+  for (int i = 0; i < 5; ++i) {
+    *images[i] = picture(QStringLiteral("img%1").arg(kDieNames[i]));
+    *holds[i] = button(QStringLiteral("cmd%1").arg(kDieNames[i]));
+    connect(*holds[i], &QPushButton::clicked, this, [this, i] { holdToggle(i + 1); });
+  }
+  cmdRoll = button(QStringLiteral("cmdRoll"));
+  cmdRoll->setFont(posterFont());
+  connect(cmdRoll, &QPushButton::clicked, this, &frmPlay::rollCommand);
+
+  for (const PlainLabel& p : kPlainLabels) this->*p.member = label(QString::fromLatin1(p.name));
+  lblScore->setFont(standoutFont());
+  Label1->setCursor(Qt::ForbiddenCursor);
+  connect(Label1, &Label::clicked, this, &frmPlay::scratchCommand);
+
+  Scratch = new QComboBox(client);
+  Scratch->setObjectName(QStringLiteral("Scratch"));
+  Scratch->setEditable(false);
+  for (const Category& c : kCategories) Scratch->addItem(QString::fromUtf8(c.caption));
+
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    const Category& c = kCategories[row];
+    this->*c.label = label(QString::fromLatin1(c.labelName));
+    this->*c.value = label(QString::fromLatin1(c.valueName));
+    connect(this->*c.label, &Label::clicked, this, [this, row] { categoryClick(static_cast<Row>(row)); });
+  }
+  for (int place = 1; place <= 10; ++place) {
+    nme[place - 1] = label(QStringLiteral("nme%1").arg(place % 10));
+    scr[place - 1] = label(QStringLiteral("scr%1").arg(place % 10));
+  }
+
+  main = picture(QStringLiteral("main"));
+  // The sprite passes over the labels it crosses but never takes their clicks.
+  main->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Picture** frames[4] = {&Image1, &Image2, &Image3, &Image4};
+  for (int i = 0; i < 4; ++i) {
+    *frames[i] = picture(QStringLiteral("Image%1").arg(i + 1));
+    (*frames[i])->setPicture(drawTumbleFrame(i + 1));
+  }
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(25);
+  connect(Timer1, &QTimer::timeout, this, &frmPlay::animationTick);
+
+  CommonDialog1 = new CommonDialog(runtime_, this);
+  CommonDialog1->HelpFile = QStringLiteral("kor-vex.hlp");
+
+  setTabOrder(cmdFirst, cmdSecond);
+  setTabOrder(cmdSecond, cmdThird);
+  setTabOrder(cmdThird, cmdFourth);
+  setTabOrder(cmdFourth, cmdFifth);
+  setTabOrder(cmdFifth, cmdRoll);
+  setTabOrder(cmdRoll, Scratch);
+}
+
+void frmPlay::buildMenus() {
+  mnuFile = menuBar()->addMenu(tr("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuFileItem = new MenuGroup(mnuFile, QStringLiteral("mnuFileItem"));
+  mnuFileItem->add(0, tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuFileItem->add(1, tr("&High Score"), QKeySequence(Qt::CTRL | Qt::Key_H));
+  mnuFileItem->add(3, tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  connect(mnuFileItem, &MenuGroup::clicked, this, &frmPlay::fileMenu);
+
+  mnuOptions = menuBar()->addMenu(tr("&Options"));
+  mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+  mnuOptionsItem = new MenuGroup(mnuOptions, QStringLiteral("mnuOptionsItem"));
+  mnuOptionsItem->add(0, tr("Sound"))->setCheckable(true);
+  mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
+  // The item's own toggling is undone: the click handler alone sets the mark.
+  for (int i = 0; i < 2; ++i) {
+    QAction* item = mnuOptionsItem->item(i);
+    connect(item, &QAction::triggered, item, [item](bool checked) { item->setChecked(!checked); });
+  }
+  connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
+
+  mnuHelp = menuBar()->addMenu(tr("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  mnuHelpItem = new MenuGroup(mnuHelp, QStringLiteral("mnuHelpItem"));
+  mnuHelpItem->add(0, tr("&Contents"));
+  mnuHelpItem->add(1, tr("Context &Sensitive Help"));
+  connect(mnuHelpItem, &MenuGroup::clicked, this, &frmPlay::helpMenu);
+}
+
+void frmPlay::applyInitialLayout() {
+  move(kWindowPlace);
+
+  for (int i = 0; i < 5; ++i) {
+    const int left = 8 + 96 * i;
+    Picture* image = dieImage(i + 1);
+    image->setGeometry(left, 8, 78, 73);
+    image->setPicture({});
+    image->show();
+    QPushButton* hold = holdButton(i + 1);
+    hold->setGeometry(left + 24, 80, 57, 25);
+    hold->setText(QStringLiteral("<Roll>"));
+    hold->setEnabled(true);
+    hold->show();
+  }
+  cmdRoll->setGeometry(8, 144, 97, 49);
+  cmdRoll->setText(tr("Roll"));
+  cmdRoll->setEnabled(true);
+
+  for (const PlainLabel& p : kPlainLabels) {
+    Label* l = this->*p.member;
+    l->setGeometry(p.place);
+    l->setText(QString::fromUtf8(p.text));
+    l->setTextColor(kBlack);
+    l->show();
+  }
+  Label1->setTextColor(kRed);
+
+  Scratch->setGeometry(368, 176, 105, 21);
+  Scratch->setCurrentIndex(-1);
+  Scratch->show();
+
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    const Category& c = kCategories[row];
+    const bool upperRow = row < 6;
+    const int top = kFirstRowTop + kRowHeight * static_cast<int>(upperRow ? row : row - 6);
+    Label* caption = this->*c.label;
+    Label* value = this->*c.value;
+    caption->setGeometry(upperRow ? 112 : 296, top, 73, 17);
+    value->setGeometry(upperRow ? 192 : 376, top, 57, 17);
+    caption->setText(QString::fromUtf8(c.caption));
+    value->setText({});
+    caption->setTextColor(kBlack);
+    value->setTextColor(kBlack);
+    caption->show();
+    value->show();
+  }
+
+  for (int place = 1; place <= 10; ++place) {
+    const int top = kFirstRowTop + kRowHeight * (place - 1);
+    nme[place - 1]->setGeometry(112, top, 169, 17);
+    scr[place - 1]->setGeometry(296, top, 89, 17);
+    for (Label* l : {nme[place - 1], scr[place - 1]}) {
+      l->setText({});
+      l->setTextColor(kBlack);
+      l->hide();
+    }
+  }
+
+  main->setGeometry(-64, 296, 78, 73);
+  main->setPicture(Image1->picture());
+  main->hide();
+  const QPoint framePlaces[4] = {{136, 152}, {152, 152}, {168, 176}, {192, 176}};
+  Picture* frames[4] = {Image1, Image2, Image3, Image4};
+  for (int i = 0; i < 4; ++i) {
+    frames[i]->setGeometry(QRect(framePlaces[i], QSize(78, 73)));
+    frames[i]->hide();
+    frames[i]->setEnabled(false);
+  }
+  Timer1->stop();
+
+  mnuOptionsItem->item(0)->setChecked(true);
+  mnuOptionsItem->item(1)->setChecked(true);
+}
+
+}  // namespace korvex

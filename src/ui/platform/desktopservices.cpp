@@ -1,0 +1,54 @@
+#include "ui/platform/desktopservices.h"
+
+#include <canberra.h>
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "ui/platform/helpviewer.h"
+#include "ui/platform/textfit.h"
+
+namespace korvex {
+
+DesktopServices::DesktopServices(QString programDir) : programDir_(std::move(programDir)) {}
+
+DesktopServices::~DesktopServices() {
+  if (sound_ != nullptr) ca_context_destroy(sound_);
+  delete viewer_;
+}
+
+QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const QString& title) {
+  QInputDialog box(owner);
+  box.setWindowTitle(title);
+  box.setLabelText(prompt);
+  box.setInputMode(QInputDialog::TextInput);
+  // The box takes no more text than a score-file record holds.
+  QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
+    const QString fitted = fitUtf8(text, kMaxTextBytes);
+    if (fitted != text) box.setTextValue(fitted);
+  });
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+int DesktopServices::messageBox(QWidget* owner, const QString& text, int buttons, const QString& title) {
+  QMessageBox box(QMessageBox::NoIcon, title, text,
+                  buttons == kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, owner);
+  return box.exec() == QMessageBox::Cancel ? kCancel : kOk;
+}
+
+int DesktopServices::sndPlaySoundA(const std::string& path, std::uint32_t flags) {
+  (void)flags;  // every sound here plays asynchronously
+  if (!soundTried_) {
+    soundTried_ = true;
+    if (ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
+  }
+  if (sound_ == nullptr) return 0;
+  return ca_context_play(sound_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS ? 1 : 0;
+}
+
+void DesktopServices::showHelp(QWidget* owner, const QString& helpFile, int command, int topic) {
+  if (viewer_ == nullptr) viewer_ = new HelpViewer(owner);
+  viewer_->showFile(programDir_, helpFile, command == kHelpContents ? 0 : topic);
+}
+
+}  // namespace korvex

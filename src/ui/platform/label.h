@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace korvex {
+
+// A text label that reports clicks. A hidden label receives no mouse events,
+// so it takes no clicks.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+
+  void setTextColor(const QColor& color);
+  QColor textColor() const;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace korvex

@@ -1,0 +1,14 @@
+#include "ui/platform/picture.h"
+
+#include <QPixmap>
+
+namespace korvex {
+
+Picture::Picture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+
+void Picture::setPicture(const QImage& picture) {
+  picture_ = picture;
+  setPixmap(QPixmap::fromImage(picture));
+}
+
+}  // namespace korvex

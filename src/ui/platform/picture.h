@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+
+namespace korvex {
+
+// A picture holder: shows its picture unscaled from its top-left corner.
+class Picture : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Picture(QWidget* parent = nullptr);
+
+  void setPicture(const QImage& picture);
+  const QImage& picture() const { return picture_; }
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace korvex

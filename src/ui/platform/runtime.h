@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/platform/filetable.h"
+#include "ui/platform/randomsource.h"
+
+namespace korvex {
+
+class Services;
+
+// What lives for the whole run of the program, across New Games: the random
+// source, the open files, the program's directory and the desktop services.
+struct Runtime {
+  RandomSource random;
+  FileTable files;
+  QString programDir;
+  Services* services = nullptr;
+
+  // The program's directory followed by a file name.
+  QString programFile(const QString& name) const { return programDir + QLatin1Char('/') + name; }
+};
+
+}  // namespace korvex

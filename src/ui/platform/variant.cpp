@@ -1,0 +1,80 @@
+#include "ui/platform/variant.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace korvex {
+
+Variant Variant::integer(std::int16_t value) {
+  Variant v;
+  v.kind_ = Kind::Integer;
+  v.integer_ = value;
+  return v;
+}
+
+Variant Variant::single(float value) {
+  Variant v;
+  v.kind_ = Kind::Single;
+  v.single_ = value;
+  return v;
+}
+
+Variant Variant::text(std::string bytes) {
+  Variant v;
+  v.kind_ = Kind::Text;
+  v.text_ = std::move(bytes);
+  return v;
+}
+
+Variant Variant::opaque(std::string rawBytes) {
+  Variant v;
+  v.kind_ = Kind::Opaque;
+  v.text_ = std::move(rawBytes);
+  return v;
+}
+
+double Variant::number() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return integer_;
+    case Kind::Single:
+      return single_;
+    default:
+      return 0.0;
+  }
+}
+
+std::string Variant::display() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return std::to_string(integer_);
+    case Kind::Single: {
+      std::ostringstream out;
+      out << single_;
+      return out.str();
+    }
+    case Kind::Text:
+      return text_;
+    default:
+      return {};
+  }
+}
+
+bool Variant::operator==(const char* text) const { return display() == text; }
+
+bool Variant::operator==(const Variant& other) const {
+  if (kind_ != other.kind_) return false;
+  switch (kind_) {
+    case Kind::Integer:
+      return integer_ == other.integer_;
+    case Kind::Single:
+      return single_ == other.single_ || (std::isnan(single_) && std::isnan(other.single_));
+    case Kind::Text:
+    case Kind::Opaque:
+      return text_ == other.text_;
+    default:
+      return true;
+  }
+}
+
+}  // namespace korvex
