@@ -1,0 +1,70 @@
+#include "fixture.h"
+
+#include <QTest>
+
+namespace korvex::test {
+
+QString FakeServices::inputBox(QWidget*, const QString& prompt, const QString& title) {
+  prompts << prompt << title;
+  if (whileAsking) whileAsking();
+  if (typedNames.empty()) return {};
+  QString name = typedNames.front();
+  typedNames.pop_front();
+  return name;
+}
+
+int FakeServices::messageBox(QWidget*, const QString& text, int buttons, const QString& title) {
+  boxes.push_back({text, buttons, title});
+  return kOk;
+}
+
+int FakeServices::sndPlaySoundA(const std::string& path, std::uint32_t flags) {
+  sounds.push_back({path, flags});
+  return 1;
+}
+
+void FakeServices::showHelp(QWidget*, const QString& helpFile, int command, int topic) {
+  helps.push_back({helpFile, command, topic});
+}
+
+void GameTest::SetUp() {
+  ASSERT_TRUE(cwd_.isValid());
+  oldCwd_ = QDir::currentPath();
+  QDir::setCurrent(cwd_.path());
+  restartProgram();
+}
+
+void GameTest::TearDown() {
+  window_.reset();
+  QDir::setCurrent(oldCwd_);
+}
+
+void GameTest::restartProgram() {
+  window_.reset();
+  runtime_ = std::make_unique<Runtime>();
+  runtime_->programDir = QStringLiteral(KORVEX_RUNTIME_DIR);
+  runtime_->services = &services_;
+  window_ = std::make_unique<frmPlay>(*runtime_);
+  window_->show();
+}
+
+void GameTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+
+void GameTest::scratch(const QString& category) {
+  scratchList()->setCurrentIndex(scratchList()->findText(category));
+  click(label("Label1"));
+}
+
+void GameTest::setRolledDice(const std::vector<int>& values) {
+  std::int16_t* dice[5] = {&state().roll1, &state().roll2, &state().roll3, &state().roll4, &state().roll5};
+  for (int i = 0; i < 5; ++i) *dice[i] = static_cast<std::int16_t>(values[static_cast<std::size_t>(i)]);
+  state().numrolls = 1;
+}
+
+void GameTest::rollTo(const std::vector<int>& values) {
+  setRolledDice(values);
+  state().var1 = state().var2 = state().var3 = state().var4 = state().var5 = "Hold";
+  roll();
+}
+
+}  // namespace korvex::test

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "game/frmPlay.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture.h"
+#include "ui/platform/services.h"
+
+namespace korvex::test {
+
+// Stands in for the player at dialog boxes and records what the game asked
+// of the desktop.
+class FakeServices : public Services {
+ public:
+  struct Box {
+    QString text;
+    int buttons;
+    QString title;
+  };
+  struct Sound {
+    std::string path;
+    std::uint32_t flags;
+  };
+  struct Help {
+    QString file;
+    int command;
+    int topic;
+  };
+
+  std::deque<QString> typedNames;  // answers of the input boxes, in turn
+  QStringList prompts;
+  std::vector<Box> boxes;
+  std::vector<Sound> sounds;
+  std::vector<Help> helps;
+  std::function<void()> whileAsking;  // runs while an input box is open
+
+  QString inputBox(QWidget*, const QString& prompt, const QString& title) override;
+  int messageBox(QWidget*, const QString& text, int buttons, const QString& title) override;
+  int sndPlaySoundA(const std::string& path, std::uint32_t flags) override;
+  void showHelp(QWidget*, const QString& helpFile, int command, int topic) override;
+};
+
+// A game window in a fresh program run, in an empty current directory, with
+// the die faces, sound and help beside the built program.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program anew: a fresh random source, a new window.
+  void restartProgram();
+
+  frmPlay& window() { return *window_; }
+  StateRecord& state() { return window_->record(); }
+
+  template <class T>
+  T* find(const char* name) {
+    T* found = window_->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  Label* label(const char* name) { return find<Label>(name); }
+  QPushButton* button(const char* name) { return find<QPushButton>(name); }
+  Picture* image(const char* name) { return find<Picture>(name); }
+  QAction* menuItem(const char* name) { return find<QAction>(name); }
+  QComboBox* scratchList() { return find<QComboBox>("Scratch"); }
+
+  void click(QWidget* widget);
+  void roll() { click(button("cmdRoll")); }
+  void chooseMenu(const char* name) { menuItem(name)->trigger(); }
+  void scratch(const QString& category);
+
+  // Puts the dice at `values` as if the turn had just rolled them once.
+  void setRolledDice(const std::vector<int>& values);
+  // Puts the dice at `values`, all held, and rolls: the hint pass sees them.
+  void rollTo(const std::vector<int>& values);
+
+  QString path(const QString& name) const { return QDir(cwd_.path()).filePath(name); }
+
+  FakeServices services_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<frmPlay> window_;
+  QTemporaryDir cwd_;
+  QString oldCwd_;
+};
+
+const char* const kCaptionLabels[13] = {"lbl1",     "lbl2",     "lbl3",         "lbl4",     "lbl5",
+                                        "lbl6",     "lbl3kind", "lbl4kind",     "LblFullhouse",
+                                        "lblSmall", "lblLarge", "lblKorvex",    "lblChance"};
+const char* const kValueLabels[13] = {"lbl1v",     "lbl2v",     "lbl3v",         "lbl4v",     "lbl5v",
+                                      "lbl6v",     "lbl3kindv", "lbl4kindv",     "lblFullhousev",
+                                      "lblSmallv", "lblLargev", "lblKorvexv",    "lblChancev"};
+const char* const kHoldButtons[5] = {"cmdFirst", "cmdSecond", "cmdThird", "cmdFourth", "cmdFifth"};
+const char* const kDieImages[5] = {"imgFirst", "imgSecond", "imgThird", "imgFourth", "imgFifth"};
+
+}  // namespace korvex::test
