@@ -143,11 +143,6 @@ void frmPlay::buildMenus() {
   mnuOptionsItem = new MenuGroup(mnuOptions, QStringLiteral("mnuOptionsItem"));
   mnuOptionsItem->add(0, tr("Sound"))->setCheckable(true);
   mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
-  // The item's own toggling is undone: the click handler alone sets the mark.
-  for (int i = 0; i < 2; ++i) {
-    QAction* item = mnuOptionsItem->item(i);
-    connect(item, &QAction::triggered, item, [item](bool checked) { item->setChecked(!checked); });
-  }
   connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));
