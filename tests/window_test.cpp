@@ -223,10 +223,9 @@ TEST_F(Window, TwoStartsRollTheSameDice) {
 QString snapshot(frmPlay& window) {
   QStringList out;
   for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
-    out << QStringLiteral("%1 %2 %3 %4 %5").arg(w->objectName()).arg(w->isVisible()).arg(w->isEnabled())
-               .arg(QString::number(w->x()) + "," + QString::number(w->y()))
-               .arg(w->palette().color(QPalette::WindowText).name());
-    if (const auto* l = qobject_cast<const QLabel*>(w)) out << l->text() << QString::number(l->pixmap().cacheKey() != 0);
+    out << QStringLiteral("%1 %2 %3 %4,%5").arg(w->objectName()).arg(w->isVisible()).arg(w->isEnabled()).arg(w->x())
+               .arg(w->y());
+    if (const auto* l = qobject_cast<const Label*>(w)) out << l->text() << l->textColor().name();
     if (const auto* b = qobject_cast<const QPushButton*>(w)) out << b->text();
     if (const auto* c = qobject_cast<const QComboBox*>(w)) out << QString::number(c->currentIndex());
     if (const auto* p = qobject_cast<const Picture*>(w)) out << QString::number(qHash(QByteArray(

@@ -1,16 +1,27 @@
 #include "ui/platform/label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace korvex {
 
+// The colour is kept apart from the palette and applied when the label is
+// painted: setting a palette costs a style update, far more than the hint
+// pass may spend on colouring its captions after every roll.
 void Label::setTextColor(const QColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, color);
-  setPalette(p);
+  if (color_ == color) return;
+  color_ = color;
+  update();
 }
 
-QColor Label::textColor() const { return palette().color(QPalette::WindowText); }
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, color_);
+  const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+}
 
 void Label::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;

@@ -13,16 +13,18 @@ class Label : public QLabel {
   using QLabel::QLabel;
 
   void setTextColor(const QColor& color);
-  QColor textColor() const;
+  const QColor& textColor() const { return color_; }
 
  signals:
   void clicked();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QColor color_ = Qt::black;
   bool pressed_ = false;
 };
 

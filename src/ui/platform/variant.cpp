@@ -1,6 +1,7 @@
 #include "ui/platform/variant.h"
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 namespace korvex {
@@ -60,7 +61,17 @@ std::string Variant::display() const {
   }
 }
 
-bool Variant::operator==(const char* text) const { return display() == text; }
+bool Variant::operator==(const char* text) const {
+  switch (kind_) {
+    case Kind::Text:
+      return std::strcmp(text_.c_str(), text) == 0;
+    case Kind::Empty:
+    case Kind::Opaque:
+      return *text == '\0';
+    default:
+      return display() == text;
+  }
+}
 
 bool Variant::operator==(const Variant& other) const {
   if (kind_ != other.kind_) return false;
