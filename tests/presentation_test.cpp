@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "ui/art/tumbleframes.h"
+#include "ui/platform/desktopservices.h"
 #include "ui/platform/helpviewer.h"
 
 namespace korvex::test {
@@ -237,6 +238,25 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
   for (const int topic : {0, 1, 2, 3, 7, 8, 9, 10}) {
     EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpViewer::anchorFor(topic)))) << topic;
   }
+}
+
+}  // namespace
+}  // namespace korvex::test
+
+namespace korvex::test {
+namespace {
+
+// Without a sound device or server, or with a missing or damaged sound file,
+// the sound call returns at once and the game goes on.
+TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
+  QTemporaryDir dir;
+  QFile damaged(dir.filePath("dice.wav"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("RIFF\x10\0\0\0WAVEnot really");
+  damaged.close();
+  DesktopServices services(dir.path());
+  EXPECT_EQ(services.sndPlaySoundA(dir.filePath("missing.wav").toStdString(), Services::kSoundAsync), 0);
+  EXPECT_EQ(services.sndPlaySoundA(damaged.fileName().toStdString(), Services::kSoundAsync), 0);
 }
 
 }  // namespace
