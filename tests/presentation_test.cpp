@@ -209,14 +209,18 @@ TEST_F(Presentation, WhatsThisClickShowsTopicAndDoesNothingElse) {
   EXPECT_EQ(services_.helps.size(), shown);
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
 TEST(HelpViewer, FindsTheHelpFileWhateverItsLetterCase) {
   QTemporaryDir dir;
-  QFile file(dir.filePath("Kor-Vex.HLP"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("<a name=\"topic7\"></a><h2>Holding dice</h2>");
-  file.close();
+  const QString path = dir.filePath("Kor-Vex.HLP");
+  writeFile(path, "<a name=\"topic7\"></a><h2>Holding dice</h2>");
   for (const char* name : {"kor-vex.HLP", "kor-vex.hlp", "Kor-vex.hlp"}) {
-    EXPECT_EQ(HelpViewer::findFile(dir.path(), QString::fromLatin1(name)), file.fileName()) << name;
+    EXPECT_EQ(HelpViewer::findFile(dir.path(), QString::fromLatin1(name)), path) << name;
   }
   EXPECT_EQ(HelpViewer::findFile(dir.path(), "other.hlp"), QString());
 }
@@ -240,23 +244,15 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
   }
 }
 
-}  // namespace
-}  // namespace korvex::test
-
-namespace korvex::test {
-namespace {
-
 // Without a sound device or server, or with a missing or damaged sound file,
 // the sound call returns at once and the game goes on.
 TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
   QTemporaryDir dir;
-  QFile damaged(dir.filePath("dice.wav"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-  damaged.write("RIFF\x10\0\0\0WAVEnot really");
-  damaged.close();
+  const QString damaged = dir.filePath("dice.wav");
+  writeFile(damaged, QByteArray("RIFF\x10\0\0\0WAVEnot really", 24));
   DesktopServices services(dir.path());
   EXPECT_EQ(services.sndPlaySoundA(dir.filePath("missing.wav").toStdString(), Services::kSoundAsync), 0);
-  EXPECT_EQ(services.sndPlaySoundA(damaged.fileName().toStdString(), Services::kSoundAsync), 0);
+  EXPECT_EQ(services.sndPlaySoundA(damaged.toStdString(), Services::kSoundAsync), 0);
 }
 
 }  // namespace
