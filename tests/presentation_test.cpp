@@ -249,7 +249,8 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
 TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
   QTemporaryDir dir;
   const QString damaged = dir.filePath("dice.wav");
-  writeFile(damaged, QByteArray("RIFF\x10\0\0\0WAVEnot really", 24));
+  static const char kDamaged[] = "RIFF\x10\0\0\0WAVEnot really";
+  writeFile(damaged, QByteArray(kDamaged, sizeof kDamaged - 1));
   DesktopServices services(dir.path());
   EXPECT_EQ(services.sndPlaySoundA(dir.filePath("missing.wav").toStdString(), Services::kSoundAsync), 0);
   EXPECT_EQ(services.sndPlaySoundA(damaged.toStdString(), Services::kSoundAsync), 0);
