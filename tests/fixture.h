@@ -95,12 +95,12 @@ class GameTest : public ::testing::Test {
   QString oldCwd_;
 };
 
-const char* const kCaptionLabels[13] = {"lbl1",     "lbl2",     "lbl3",         "lbl4",     "lbl5",
-                                        "lbl6",     "lbl3kind", "lbl4kind",     "LblFullhouse",
-                                        "lblSmall", "lblLarge", "lblKorvex",    "lblChance"};
-const char* const kValueLabels[13] = {"lbl1v",     "lbl2v",     "lbl3v",         "lbl4v",     "lbl5v",
-                                      "lbl6v",     "lbl3kindv", "lbl4kindv",     "lblFullhousev",
-                                      "lblSmallv", "lblLargev", "lblKorvexv",    "lblChancev"};
+const char* const kCaptionLabels[13] = {"lbl1",     "lbl2",      "lbl3",     "lbl4",         "lbl5",
+                                        "lbl6",     "lbl3kind",  "lbl4kind", "LblFullhouse", "lblSmall",
+                                        "lblLarge", "lblKorvex", "lblChance"};
+const char* const kValueLabels[13] = {"lbl1v",     "lbl2v",      "lbl3v",     "lbl4v",         "lbl5v",
+                                      "lbl6v",     "lbl3kindv",  "lbl4kindv", "lblFullhousev", "lblSmallv",
+                                      "lblLargev", "lblKorvexv", "lblChancev"};
 const char* const kHoldButtons[5] = {"cmdFirst", "cmdSecond", "cmdThird", "cmdFourth", "cmdFifth"};
 const char* const kDieImages[5] = {"imgFirst", "imgSecond", "imgThird", "imgFourth", "imgFifth"};
 

@@ -15,7 +15,7 @@ TEST(RandomSource, KnownAnswersFromEveryStart) {
   EXPECT_NEAR(source.next(), 0.53342402, 1e-7);
   EXPECT_NEAR(source.next(), 0.57951862, 1e-7);
   RandomSource again;
-  EXPECT_EQ(again.nextWhole(6), 5);  // floor(6 * 0.7055475) + 1
+  EXPECT_EQ(again.nextWhole(6), 5);      // floor(6 * 0.7055475) + 1
   EXPECT_EQ(again.nextWhole(200), 107);  // floor(200 * 0.53342402) + 1
 }
 
@@ -53,8 +53,8 @@ TEST(TextFit, CutsOnlyBetweenCharacters) {
     int maxBytes;
     QString expected;
   };
-  const QString e = QString::fromUtf8("\xC3\xA9");                 // é, 2 bytes
-  const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");      // 4 bytes, a surrogate pair
+  const QString e = QString::fromUtf8("\xC3\xA9");             // é, 2 bytes
+  const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // 4 bytes, a surrogate pair
   const Case cases[] = {
       {QStringLiteral("abc"), 96, QStringLiteral("abc")},
       {QString(100, QLatin1Char('x')), 96, QString(96, QLatin1Char('x'))},

@@ -171,8 +171,11 @@ TEST_F(Presentation, F1AsksForTheTopicOfTheFocusedControl) {
 
 TEST_F(Presentation, F1OnAHighlightedMenuItem) {
   auto* file = find<QMenu>("mnuFile");
-  const std::pair<const char*, int> cases[] = {
-      {"mnuFileItem_0", 1}, {"mnuFileItem_1", 2}, {"mnuFileItem_3", 3}, {"mnuHelpItem_0", 10}, {"mnuOptionsItem_0", 10}};
+  const std::pair<const char*, int> cases[] = {{"mnuFileItem_0", 1},
+                                               {"mnuFileItem_1", 2},
+                                               {"mnuFileItem_3", 3},
+                                               {"mnuHelpItem_0", 10},
+                                               {"mnuOptionsItem_0", 10}};
   for (const auto& [name, topic] : cases) {
     QAction* item = menuItem(name);
     auto* menu = qobject_cast<QMenu*>(item->parent());

@@ -44,12 +44,18 @@ TEST_F(Window, IsBuiltAsLaidOut) {
     const char* text;
   };
   const Place labels[] = {
-      {"Label2", {8, 192, 49, 25}, "You have taken"}, {"lblcounterv", {8, 224, 17, 17}, ""},
-      {"Label3", {8, 240, 41, 17}, "rolls."},         {"lblScore", {176, 176, 105, 25}, "Scores"},
-      {"Label1", {368, 160, 65, 17}, "Scratch:"},     {"lbl1", {112, 216, 73, 17}, "Aces"},
-      {"lbl6v", {192, 296, 57, 17}, ""},              {"lblBonus", {112, 312, 41, 17}, "Bonus"},
-      {"lblTotalv", {248, 336, 65, 17}, ""},          {"lblSmall", {296, 264, 73, 17}, "Small Straight"},
-      {"lblChancev", {376, 312, 57, 17}, ""},         {"LblFullhouse", {296, 248, 73, 17}, "Full House"},
+      {"Label2", {8, 192, 49, 25}, "You have taken"},
+      {"lblcounterv", {8, 224, 17, 17}, ""},
+      {"Label3", {8, 240, 41, 17}, "rolls."},
+      {"lblScore", {176, 176, 105, 25}, "Scores"},
+      {"Label1", {368, 160, 65, 17}, "Scratch:"},
+      {"lbl1", {112, 216, 73, 17}, "Aces"},
+      {"lbl6v", {192, 296, 57, 17}, ""},
+      {"lblBonus", {112, 312, 41, 17}, "Bonus"},
+      {"lblTotalv", {248, 336, 65, 17}, ""},
+      {"lblSmall", {296, 264, 73, 17}, "Small Straight"},
+      {"lblChancev", {376, 312, 57, 17}, ""},
+      {"LblFullhouse", {296, 248, 73, 17}, "Full House"},
   };
   for (const Place& p : labels) {
     SCOPED_TRACE(p.name);
@@ -169,7 +175,8 @@ TEST_F(Window, RollDrawsOnlyForDiceThatRoll) {
   EXPECT_EQ(state().roll5, expected.nextWhole(6));
   EXPECT_EQ(runtime_->random.state(), expected.state());
   EXPECT_EQ(image("imgSecond")->picture(), second);
-  EXPECT_EQ(image("imgFirst")->picture(), drawDieFace(state().roll1).convertToFormat(image("imgFirst")->picture().format()));
+  EXPECT_EQ(image("imgFirst")->picture(),
+            drawDieFace(state().roll1).convertToFormat(image("imgFirst")->picture().format()));
 }
 
 TEST_F(Window, AllDiceHeldStillCountsAsARoll) {
@@ -223,13 +230,18 @@ TEST_F(Window, TwoStartsRollTheSameDice) {
 QString snapshot(frmPlay& window) {
   QStringList out;
   for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
-    out << QStringLiteral("%1 %2 %3 %4,%5").arg(w->objectName()).arg(w->isVisible()).arg(w->isEnabled()).arg(w->x())
+    out << QStringLiteral("%1 %2 %3 %4,%5")
+               .arg(w->objectName())
+               .arg(w->isVisible())
+               .arg(w->isEnabled())
+               .arg(w->x())
                .arg(w->y());
     if (const auto* l = qobject_cast<const Label*>(w)) out << l->text() << l->textColor().name();
     if (const auto* b = qobject_cast<const QPushButton*>(w)) out << b->text();
     if (const auto* c = qobject_cast<const QComboBox*>(w)) out << QString::number(c->currentIndex());
-    if (const auto* p = qobject_cast<const Picture*>(w)) out << QString::number(qHash(QByteArray(
-        reinterpret_cast<const char*>(p->picture().constBits()), static_cast<qsizetype>(p->picture().sizeInBytes()))));
+    if (const auto* p = qobject_cast<const Picture*>(w))
+      out << QString::number(qHash(QByteArray(reinterpret_cast<const char*>(p->picture().constBits()),
+                                              static_cast<qsizetype>(p->picture().sizeInBytes()))));
   }
   for (const QAction* a : window.findChildren<QAction*>()) out << a->objectName() << QString::number(a->isChecked());
   out << QString::number(window.pos().x()) << QString::number(window.pos().y());
@@ -260,7 +272,8 @@ TEST_F(Window, NewGameGivesAFreshlyBuiltWindow) {
 TEST_F(Window, MissingFaceFileIsDrawnByTheProgram) {
   QTemporaryDir dir;
   for (int f = 1; f <= 6; ++f) {
-    QFile::copy(QStringLiteral(KORVEX_RUNTIME_DIR "/dice%1.bmp").arg(f), dir.filePath(QStringLiteral("dice%1.bmp").arg(f)));
+    QFile::copy(QStringLiteral(KORVEX_RUNTIME_DIR "/dice%1.bmp").arg(f),
+                dir.filePath(QStringLiteral("dice%1.bmp").arg(f)));
   }
   QFile::remove(dir.filePath("dice2.bmp"));
   QFile broken(dir.filePath("dice3.bmp"));

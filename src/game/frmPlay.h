@@ -48,12 +48,25 @@ class frmPlay : public QMainWindow, private StateRecord {
     Label* frmPlay::*label;
     Label* frmPlay::*value;
     Variant StateRecord::*variable;
-    const char* selector;               // what `you` is set to before the evaluation, or null
+    const char* selector;  // what `you` is set to before the evaluation, or null
     void (frmPlay::*evaluation)();
   };
   static const std::array<Category, 13> kCategories;
-  enum Row { kAces, kDueces, kThrees, kFours, kFives, kSixes, kThreeKind, kFourKind,
-             kFullHouse, kSmall, kLarge, kKorvex, kChance };
+  enum Row {
+    kAces,
+    kDueces,
+    kThrees,
+    kFours,
+    kFives,
+    kSixes,
+    kThreeKind,
+    kFourKind,
+    kFullHouse,
+    kSmall,
+    kLarge,
+    kKorvex,
+    kChance
+  };
 
   // A label that is neither a score-card row nor a list place.
   struct PlainLabel {

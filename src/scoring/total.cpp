@@ -10,8 +10,7 @@ constexpr int kBonus = 35;
 }  // namespace
 
 void frmPlay::total() {
-  tt = static_cast<std::int16_t>(ones.number() + twos.number() + te.number() + fr.number() + fv.number() +
-                                 sx.number());
+  tt = static_cast<std::int16_t>(ones.number() + twos.number() + te.number() + fr.number() + fv.number() + sx.number());
   int sum = 0;
   for (const Category& c : kCategories) sum += static_cast<int>((this->*c.variable).number());
   int bonus = 0;

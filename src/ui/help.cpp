@@ -1,11 +1,11 @@
 // Help: the Help menu, F1 on the focused control or highlighted menu item,
 // and What's This on a clicked part of the window.
 #include <QAction>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QComboBox>
 #include <QWhatsThis>
 
 #include "game/frmPlay.h"
@@ -33,8 +33,8 @@ int topicOf(const QObject* object, const char* property) {
 
 void frmPlay::setHelpTopics() {
   setProperty(kF1Topic, kWindowTopic);
-  for (QObject* control : std::initializer_list<QObject*>{cmdRoll, cmdFirst, cmdSecond, cmdThird, cmdFourth,
-                                                          cmdFifth, Scratch}) {
+  for (QObject* control :
+       std::initializer_list<QObject*>{cmdRoll, cmdFirst, cmdSecond, cmdThird, cmdFourth, cmdFifth, Scratch}) {
     const int topic = control == cmdRoll ? 8 : control == Scratch ? 9 : 7;
     control->setProperty(kF1Topic, topic);
     control->setProperty(kWhatsThisTopic, topic);

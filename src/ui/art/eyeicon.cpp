@@ -1,4 +1,4 @@
-#include "eyeicon.h"
+#include "ui/art/eyeicon.h"
 
 #include <QList>
 #include <QPainter>
@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QRect>
 #include <QTransform>
-
 #include <cmath>
 
 namespace korvex {
@@ -29,86 +28,76 @@ const QPointF kLowerControl(16, 29);
 const QPointF kLidControl(16, 10);
 const QPointF kIrisCentre(16, 18);
 
-QPointF onUpperCurve(qreal t)
-{
-    const qreal u = 1 - t;
-    return u * u * kLeftCorner + 2 * u * t * kUpperControl + t * t * kRightCorner;
+QPointF onUpperCurve(qreal t) {
+  const qreal u = 1 - t;
+  return u * u * kLeftCorner + 2 * u * t * kUpperControl + t * t * kRightCorner;
 }
 
-QPainterPath curve(const QPointF &control)
-{
-    QPainterPath path(kLeftCorner);
-    path.quadTo(control, kRightCorner);
-    return path;
+QPainterPath curve(const QPointF& control) {
+  QPainterPath path(kLeftCorner);
+  path.quadTo(control, kRightCorner);
+  return path;
 }
 
-QPainterPath between(const QPointF &upper, const QPointF &lower)
-{
-    QPainterPath path = curve(upper);
-    path.quadTo(lower, kLeftCorner);
-    return path;
+QPainterPath between(const QPointF& upper, const QPointF& lower) {
+  QPainterPath path = curve(upper);
+  path.quadTo(lower, kLeftCorner);
+  return path;
 }
 
-QPainterPath circle(qreal radius)
-{
-    QPainterPath path;
-    path.addEllipse(kIrisCentre, radius, radius);
-    return path;
+QPainterPath circle(qreal radius) {
+  QPainterPath path;
+  path.addEllipse(kIrisCentre, radius, radius);
+  return path;
 }
 
-QPen pixelPen(const QColor &colour, int width)
-{
-    QPen pen(colour, width);
-    pen.setCosmetic(true);
-    return pen;
+QPen pixelPen(const QColor& colour, int width) {
+  QPen pen(colour, width);
+  pen.setCosmetic(true);
+  return pen;
 }
 
 }  // namespace
 
-QImage drawEyeImage(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+QImage drawEyeImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
 
-    const QTransform toPixels = QTransform::fromScale(size / 32.0, size / 32.0);
-    const QPainterPath opening = between(kUpperControl, kLowerControl);
+  const QTransform toPixels = QTransform::fromScale(size / 32.0, size / 32.0);
+  const QPainterPath opening = between(kUpperControl, kLowerControl);
 
-    QPainter painter(&image);
-    painter.fillPath(toPixels.map(opening), kWhite);
-    painter.fillPath(toPixels.map(opening.intersected(circle(6.5))), kNavy);
-    painter.fillPath(toPixels.map(opening.intersected(circle(size >= 32 ? 5.5 : 4.5))), kBlue);
-    painter.fillPath(toPixels.map(circle(2.5)), kBlack);
-    if (size >= 32)
-        painter.fillRect(QRect(17, 15, 2, 2), kWhite);
+  QPainter painter(&image);
+  painter.fillPath(toPixels.map(opening), kWhite);
+  painter.fillPath(toPixels.map(opening.intersected(circle(6.5))), kNavy);
+  painter.fillPath(toPixels.map(opening.intersected(circle(size >= 32 ? 5.5 : 4.5))), kBlue);
+  painter.fillPath(toPixels.map(circle(2.5)), kBlack);
+  if (size >= 32) painter.fillRect(QRect(17, 15, 2, 2), kWhite);
 
-    // The upper lid hangs over the top of the iris.
-    painter.fillPath(toPixels.map(between(kUpperControl, kLidControl)), kLightGrey);
-    painter.setPen(pixelPen(kDarkGrey, 1));
-    painter.drawPath(toPixels.map(curve(kLowerControl)));
-    painter.setPen(pixelPen(kBlack, size >= 32 ? 2 : 1));
-    painter.drawPath(toPixels.map(curve(kUpperControl)));
+  // The upper lid hangs over the top of the iris.
+  painter.fillPath(toPixels.map(between(kUpperControl, kLidControl)), kLightGrey);
+  painter.setPen(pixelPen(kDarkGrey, 1));
+  painter.drawPath(toPixels.map(curve(kLowerControl)));
+  painter.setPen(pixelPen(kBlack, size >= 32 ? 2 : 1));
+  painter.drawPath(toPixels.map(curve(kUpperControl)));
 
-    // Lashes fan out from the upper lid, away from a point below the eye.
-    // At 16 pixels five lashes would run together, so only three are drawn.
-    painter.setPen(pixelPen(kBlack, 1));
-    const QPointF hub(16, 30);
-    const QList<qreal> lashes = size >= 32 ? QList<qreal>{0.2, 0.35, 0.5, 0.65, 0.8}
-                                           : QList<qreal>{0.25, 0.5, 0.75};
-    for (const qreal t : lashes) {
-        const QPointF root = onUpperCurve(t);
-        const QPointF away = root - hub;
-        const QPointF tip = root + away * (4.0 / std::hypot(away.x(), away.y()));
-        painter.drawLine(toPixels.map(root), toPixels.map(tip));
-    }
-    return image;
+  // Lashes fan out from the upper lid, away from a point below the eye.
+  // At 16 pixels five lashes would run together, so only three are drawn.
+  painter.setPen(pixelPen(kBlack, 1));
+  const QPointF hub(16, 30);
+  const QList<qreal> lashes = size >= 32 ? QList<qreal>{0.2, 0.35, 0.5, 0.65, 0.8} : QList<qreal>{0.25, 0.5, 0.75};
+  for (const qreal t : lashes) {
+    const QPointF root = onUpperCurve(t);
+    const QPointF away = root - hub;
+    const QPointF tip = root + away * (4.0 / std::hypot(away.x(), away.y()));
+    painter.drawLine(toPixels.map(root), toPixels.map(tip));
+  }
+  return image;
 }
 
-QIcon drawEyeIcon()
-{
-    QIcon icon;
-    for (const int size : {32, 16})
-        icon.addPixmap(QPixmap::fromImage(drawEyeImage(size)));
-    return icon;
+QIcon drawEyeIcon() {
+  QIcon icon;
+  for (const int size : {32, 16}) icon.addPixmap(QPixmap::fromImage(drawEyeImage(size)));
+  return icon;
 }
 
 }  // namespace korvex

@@ -108,8 +108,8 @@ std::string RecordFile::update(const std::function<void(Records&)>& change) cons
     if (!writeAll(fd.get(), records.bytes()) || ::fsync(fd.get()) != 0) return reason();
     return {};
   }
-  const bool written = ::fchmod(tempFd.get(), modeFor(path_)) == 0 &&
-                       writeAll(tempFd.get(), records.bytes()) && ::fsync(tempFd.get()) == 0;
+  const bool written = ::fchmod(tempFd.get(), modeFor(path_)) == 0 && writeAll(tempFd.get(), records.bytes()) &&
+                       ::fsync(tempFd.get()) == 0;
   if (!written || ::rename(temp.c_str(), path_.c_str()) != 0) {
     const std::string why = reason();
     ::unlink(temp.c_str());

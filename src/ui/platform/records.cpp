@@ -11,8 +11,7 @@ namespace {
 enum TypeCode : std::uint16_t { kEmpty = 0, kInteger = 2, kSingle = 4, kText = 8 };
 
 std::uint16_t readU16(const std::string& b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                    static_cast<unsigned char>(b[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
 void appendU16(std::string& out, std::uint16_t v) {
