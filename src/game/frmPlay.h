@@ -166,6 +166,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   // ui/help.cpp
   void helpMenu(int index);
   void contextHelp(int topic);
+  void helpOnFocus();
 
   // Die i (1 .. 5): its value, hold state, hold button and face image.
   std::int16_t& dieValue(int die);

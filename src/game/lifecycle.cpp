@@ -86,7 +86,7 @@ void frmPlay::closeEvent(QCloseEvent* event) {
 }
 
 // Enter presses the Roll button, the window's default button, while it can
-// be pressed.
+// be pressed; F1 asks for help on the control that has the focus.
 void frmPlay::keyPressEvent(QKeyEvent* event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
     if (cmdRoll->isEnabled() && cmdRoll->isVisible()) cmdRoll->click();
@@ -94,8 +94,7 @@ void frmPlay::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    const QWidget* focused = focusWidget();
-    contextHelp(focused != nullptr ? focused->property("helpContextId").toInt() : 0);
+    helpOnFocus();
     event->accept();
     return;
   }

@@ -78,6 +78,9 @@ void frmPlay::contextHelp(int topic) {
   runtime_.services->showHelp(this, kContextHelpFile, Services::kHelpContext, topic > 0 ? topic : kWindowTopic);
 }
 
+// F1 on the control that has the focus.
+void frmPlay::helpOnFocus() { contextHelp(topicOf(focusWidget(), kF1Topic)); }
+
 // F1 on the highlighted item of an open menu, or on the highlighted title of
 // the menu bar.
 bool frmPlay::eventFilter(QObject* watched, QEvent* event) {
