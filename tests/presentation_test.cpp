@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -257,6 +259,26 @@ TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
   DesktopServices services(dir.path());
   EXPECT_EQ(services.sndPlaySoundA(dir.filePath("missing.wav").toStdString(), Services::kSoundAsync), 0);
   EXPECT_EQ(services.sndPlaySoundA(damaged.toStdString(), Services::kSoundAsync), 0);
+}
+
+// The name box takes no more text than a score-file record holds, cut
+// between characters.
+TEST(DesktopDialogs, NameBoxTakesNoMoreThanARecordHolds) {
+  DesktopServices services(QString{});
+  const QString typed = QString(95, QLatin1Char('x')) + QString::fromUtf8("\xC3\xA9\xC3\xA9");
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->labelText(), "Congratulations!  What is your name?");
+    box->setTextValue(typed);
+    shown = box->textValue();
+    box->accept();
+  });
+  const QString name =
+      services.inputBox(nullptr, "Congratulations!  What is your name?", "You made the high score list!");
+  EXPECT_EQ(shown, QString(95, QLatin1Char('x')));
+  EXPECT_EQ(name, shown);
 }
 
 }  // namespace
