@@ -46,6 +46,8 @@ void GameTest::restartProgram() {
   runtime_->services = &services_;
   window_ = std::make_unique<frmPlay>(*runtime_);
   window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void GameTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }

@@ -436,6 +436,24 @@ TEST_F(ScoreFileUnwritableTest, ReadOnlyFolder) {
   ::chmod("locked", 0755);
 }
 
+// A score file that exists but cannot be read is never replaced by what
+// little the game could make of it.
+TEST_F(ScoreFileUnwritableTest, UnreadableFileIsKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  QFile file(QString::fromLatin1(kFileName));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  const QByteArray stored = QByteArray("\x02\x00\xF1\x00", 4);
+  file.write(stored);
+  file.close();
+  ASSERT_EQ(::chmod(kFileName, 0200), 0);
+  restartProgram();
+  playAndExpectOneReport(EACCES);
+  window().close();
+  ASSERT_EQ(::chmod(kFileName, 0600), 0);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), stored);
+}
+
 // ---- The high-score list --------------------------------------------------
 
 using HighScoreTest = ScoreFileTest;

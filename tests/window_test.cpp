@@ -209,7 +209,7 @@ TEST_F(Window, EnterPressesRoll) {
   button("cmdFirst")->setFocus();
   QTest::keyClick(&window(), Qt::Key_Return);
   EXPECT_EQ(label("lblcounterv")->text(), "1");
-  QTest::keyClick(button("cmdRoll"), Qt::Key_Enter);
+  QTest::keyClick(button("cmdRoll"), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(label("lblcounterv")->text(), "2");
 }
 
@@ -245,11 +245,12 @@ QString snapshot(frmPlay& window) {
   }
   for (const QAction* a : window.findChildren<QAction*>()) out << a->objectName() << QString::number(a->isChecked());
   out << QString::number(window.pos().x()) << QString::number(window.pos().y());
+  out << (window.focusWidget() != nullptr ? window.focusWidget()->objectName() : QString());
   return out.join(QLatin1Char('|'));
 }
 
 TEST_F(Window, NewGameGivesAFreshlyBuiltWindow) {
-  const QString fresh = snapshot(window());
+  const std::string fresh = snapshot(window()).toStdString();
   roll();
   click(button("cmdThird"));
   click(label("lbl1"));
@@ -258,13 +259,18 @@ TEST_F(Window, NewGameGivesAFreshlyBuiltWindow) {
   chooseMenu("mnuOptionsItem_1");
   chooseMenu("mnuFileItem_1");
   window().move(200, 150);
-  ASSERT_NE(snapshot(window()), fresh);
+  ASSERT_NE(snapshot(window()).toStdString(), fresh);
 
   chooseMenu("mnuFileItem_0");
-  EXPECT_EQ(snapshot(window()), fresh);
+  EXPECT_EQ(snapshot(window()).toStdString(), fresh);
   EXPECT_EQ(state().numrolls, 0);
   EXPECT_TRUE(state().ones == Variant::integer(0));
   EXPECT_FALSE(window().findChild<QTimer*>("Timer1")->isActive());
+
+  // The keyboard focus goes back where a fresh window puts it.
+  scratchList()->setFocus();
+  chooseMenu("mnuFileItem_0");
+  EXPECT_EQ(snapshot(window()).toStdString(), fresh);
 }
 
 // A face file that is missing or unreadable is drawn by the program, as the

@@ -61,6 +61,9 @@ void frmPlay::newGame() {
   unloadStep();
   applyInitialLayout();
   startSequence();
+  // A freshly shown window gives the focus to the first control that takes
+  // it: with the hold buttons disabled, the Roll button.
+  cmdRoll->setFocus();
 }
 
 void frmPlay::fileMenu(int index) {
@@ -88,12 +91,13 @@ void frmPlay::closeEvent(QCloseEvent* event) {
 // Enter presses the Roll button, the window's default button, while it can
 // be pressed; F1 asks for help on the control that has the focus.
 void frmPlay::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
     if (cmdRoll->isEnabled() && cmdRoll->isVisible()) cmdRoll->click();
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_F1 && plain) {
     helpOnFocus();
     event->accept();
     return;

@@ -1,5 +1,6 @@
 // The window's controls and menus, and the properties every freshly built
 // window starts with.
+#include <QApplication>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -81,6 +82,8 @@ void frmPlay::buildControls() {
   }
   cmdRoll = button(QStringLiteral("cmdRoll"));
   cmdRoll->setFont(posterFont());
+  // Enter is handled by the window; this only draws the button as its default.
+  cmdRoll->setDefault(true);
   connect(cmdRoll, &QPushButton::clicked, this, &frmPlay::rollCommand);
 
   for (const PlainLabel& p : kPlainLabels) this->*p.member = label(QString::fromLatin1(p.name));
@@ -180,6 +183,7 @@ void frmPlay::applyInitialLayout() {
     l->show();
   }
   Label1->setTextColor(kRed);
+  lblScore->setTextColor(QApplication::palette().color(QPalette::WindowText));
 
   Scratch->setGeometry(368, 176, 105, 21);
   Scratch->setCurrentIndex(-1);

@@ -43,7 +43,10 @@ int DesktopServices::sndPlaySoundA(const std::string& path, std::uint32_t flags)
     if (ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
   }
   if (sound_ == nullptr) return 0;
-  return ca_context_play(sound_, 0, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS ? 1 : 0;
+  // Each call starts the sound anew, cutting off the one still playing.
+  constexpr std::uint32_t kRollSound = 1;
+  ca_context_cancel(sound_, kRollSound);
+  return ca_context_play(sound_, kRollSound, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS ? 1 : 0;
 }
 
 void DesktopServices::showHelp(QWidget* owner, const QString& helpFile, int command, int topic) {

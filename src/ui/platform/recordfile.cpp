@@ -58,6 +58,22 @@ mode_t modeFor(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// The whole file; a file that does not exist is empty. False when the file
+// exists but cannot be read whole.
+bool readWhole(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.ok()) return errno == ENOENT;
+  std::vector<char> chunk(4096);
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    bytes.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+}
+
 }  // namespace
 
 RecordFile::RecordFile(std::string path) : path_(std::move(path)) {}
@@ -68,17 +84,8 @@ bool RecordFile::create() const {
 }
 
 Records RecordFile::read() const {
-  const Fd fd(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.ok()) return {};
   std::string bytes;
-  std::vector<char> chunk(4096);
-  for (;;) {
-    const ssize_t n = ::read(fd.get(), chunk.data(), chunk.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(n));
-  }
-  return Records(std::move(bytes));
+  return readWhole(path_, bytes) ? Records(std::move(bytes)) : Records();
 }
 
 std::string RecordFile::update(const std::function<void(Records&)>& change) const {
@@ -91,7 +98,10 @@ std::string RecordFile::update(const std::function<void(Records&)>& change) cons
     if (errno != EINTR) return reason();
   }
 
-  Records records = read();
+  // A file that cannot be read is never replaced: what it holds would be lost.
+  std::string bytes;
+  if (!readWhole(path_, bytes)) return reason();
+  Records records(std::move(bytes));
   change(records);
 
   std::string temp = path_ + ".XXXXXX";
