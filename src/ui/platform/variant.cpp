@@ -64,7 +64,9 @@ std::string Variant::display() const {
 bool Variant::operator==(const char* text) const {
   switch (kind_) {
     case Kind::Text:
-      return std::strcmp(text_.c_str(), text) == 0;
+      // The first letters tell the game's flags and selectors apart, which
+      // saves a call in the pattern chains' hundreds of comparisons.
+      return text_.c_str()[0] == text[0] && std::strcmp(text_.c_str(), text) == 0;
     case Kind::Empty:
     case Kind::Opaque:
       return *text == '\0';
