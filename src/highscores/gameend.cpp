@@ -21,23 +21,21 @@ void frmPlay::countrolls() {
   highlist();
   cmdRoll->setEnabled(false);
 
+  // The name is asked for only when the total beats a place of the stored list.
   const int final = total1;
-  if (!placeFor(readList(), final)) {
-    ScoreList unchanged;
-    const std::string error = writeList([](ScoreList&) {}, unchanged);
-    showList(unchanged);
-    if (!error.empty()) reportUnsavedList(error);
-    return;
+  std::optional<std::string> name;
+  if (placeFor(readList(), final)) {
+    const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
+                                                      tr("You made the high score list!"));
+    name = fitUtf8(typed, kMaxTextBytes).toUtf8().toStdString();
   }
-  const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
-                                                    tr("You made the high score list!"));
-  const QByteArray name = fitUtf8(typed, kMaxTextBytes).toUtf8();
   // The list is taken afresh from the file just before it is written, so a
   // list that another copy of the game wrote meanwhile keeps its entries.
   ScoreList list;
   const std::string error = writeList(
       [&](ScoreList& current) {
-        if (const auto place = placeFor(current, final)) insertAt(current, *place, final, name.toStdString());
+        const auto place = placeFor(current, final);
+        if (name && place) insertAt(current, *place, final, *name);
       },
       list);
   showList(list);
