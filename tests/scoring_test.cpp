@@ -19,24 +19,6 @@ namespace {
 
 using Dice = std::vector<int>;
 
-// Rows of the score card, in the order of kCaptionLabels and kValueLabels.
-enum Row {
-  kAces,
-  kDueces,
-  kThrees,
-  kFours,
-  kFives,
-  kSixes,
-  kThreeKind,
-  kFourKind,
-  kFullHouse,
-  kSmall,
-  kLarge,
-  kKorvex,
-  kChance,
-  kRows
-};
-
 const char* const kScratchNames[kRows] = {
     "Aces",        "Dueces",     "Threes",         "Fours",          "Fives",   "Sixes", "3 of a Kind",
     "4 of a Kind", "Full House", "Small Straight", "Large Straight", "Kor-Vex", "Chance"};

@@ -6,6 +6,7 @@
 
 #include "game/staterecord.h"
 #include "highscores/scorelist.h"
+#include "scoring/rows.h"
 #include "ui/platform/runtime.h"
 
 class QComboBox;
@@ -51,22 +52,7 @@ class frmPlay : public QMainWindow, private StateRecord {
     const char* selector;  // what `you` is set to before the evaluation, or null
     void (frmPlay::*evaluation)();
   };
-  static const std::array<Category, 13> kCategories;
-  enum Row {
-    kAces,
-    kDueces,
-    kThrees,
-    kFours,
-    kFives,
-    kSixes,
-    kThreeKind,
-    kFourKind,
-    kFullHouse,
-    kSmall,
-    kLarge,
-    kKorvex,
-    kChance
-  };
+  static const std::array<Category, kRows> kCategories;
 
   // A label that is neither a score-card row nor a list place.
   struct PlainLabel {
@@ -173,6 +159,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   Variant& holdState(int die);
   QPushButton* holdButton(int die) const;
   Picture* dieImage(int die) const;
+  // The picture holder of animation frame 1 .. 4.
+  Picture* frameImage(int frame) const;
 
   Runtime& runtime_;
   bool unloaded_ = false;

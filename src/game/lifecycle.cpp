@@ -125,4 +125,9 @@ Picture* frmPlay::dieImage(int die) const {
   return images[die - 1];
 }
 
+Picture* frmPlay::frameImage(int frame) const {
+  Picture* const frames[4] = {Image1, Image2, Image3, Image4};
+  return frames[frame - 1];
+}
+
 }  // namespace korvex

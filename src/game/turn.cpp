@@ -1,5 +1,4 @@
 // The turn cycle: rolling, holding and the end of a turn.
-#include <QLabel>
 #include <QPushButton>
 
 #include "game/frmPlay.h"

@@ -7,7 +7,7 @@
 
 namespace korvex {
 
-const std::array<frmPlay::Category, 13> frmPlay::kCategories = {{
+const std::array<frmPlay::Category, kRows> frmPlay::kCategories = {{
     {"Aces", "lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr, &frmPlay::aces},
     {"Dueces", "lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr, &frmPlay::dueces},
     {"Threes", "lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr, &frmPlay::threes},

@@ -34,9 +34,8 @@ void frmPlay::animationStep() {
 void frmPlay::animationTick() {
   if (main->x() < kRightEdge) {
     main->move(main->x() + kStep, main->y());
-    Picture* const frames[4] = {Image1, Image2, Image3, Image4};
     const int shown = posit >= 1 && posit <= 3 ? posit : 4;
-    main->setPicture(frames[shown - 1]->picture());
+    main->setPicture(frameImage(shown)->picture());
     posit = static_cast<std::int16_t>(shown == 4 ? 1 : shown + 1);
     return;
   }

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "game/frmPlay.h"
-#include "ui/art/eyeicon.h"
 #include "ui/art/tumbleframes.h"
 #include "ui/commondialog.h"
 #include "ui/fonts.h"
@@ -220,11 +219,11 @@ void frmPlay::applyInitialLayout() {
   main->setPicture(Image1->picture());
   main->hide();
   const QPoint framePlaces[4] = {{136, 152}, {152, 152}, {168, 176}, {192, 176}};
-  Picture* frames[4] = {Image1, Image2, Image3, Image4};
   for (int i = 0; i < 4; ++i) {
-    frames[i]->setGeometry(QRect(framePlaces[i], QSize(78, 73)));
-    frames[i]->hide();
-    frames[i]->setEnabled(false);
+    Picture* frame = frameImage(i + 1);
+    frame->setGeometry(QRect(framePlaces[i], QSize(78, 73)));
+    frame->hide();
+    frame->setEnabled(false);
   }
   Timer1->stop();
 
