@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and its tests with warnings as errors and runs every test
-# headless; then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# headless and checks the sources with clang-tidy; then runs the tests once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,6 +11,8 @@ jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKORVEX_WERROR=ON -DKORVEX_BENCHMARKS=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+run-clang-tidy -quiet -p build-test -j"$jobs" "$PWD/src/" > build-test/clang-tidy.log 2>&1 ||
+  { cat build-test/clang-tidy.log; exit 1; }
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVEX_WERROR=ON -DKORVEX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"

@@ -23,9 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/recordbytes.h"
 #include "fixture.h"
-#include "ui/platform/randomsource.h"
-#include "ui/platform/records.h"
+#include "ui/runtime/randomsource.h"
+#include "ui/runtime/records.h"
 
 namespace korvex::test {
 namespace {
@@ -35,27 +36,6 @@ const QString kPrompt = QStringLiteral("Congratulations!  What is your name?");
 const QString kPromptTitle = QStringLiteral("You made the high score list!");
 
 // ---- Byte fixtures -------------------------------------------------------
-
-// "04 00 09 43" as bytes.
-std::string hex(const char* text) {
-  std::istringstream in(text);
-  std::string out;
-  unsigned value = 0;
-  while (in >> std::hex >> value) out.push_back(static_cast<char>(value));
-  return out;
-}
-
-std::string u16(unsigned value) { return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)}; }
-
-std::string intRec(std::int16_t value) { return u16(2) + u16(static_cast<std::uint16_t>(value)); }
-
-std::string floatRec(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return u16(4) + u16(bits & 0xFFFF) + u16(bits >> 16);
-}
-
-std::string textRec(const std::string& text) { return u16(8) + u16(static_cast<unsigned>(text.size())) + text; }
 
 // Lays records out as the score file does: record n from byte (n-1)*100,
 // zero bytes in any gap. The file ends where the last record's bytes end.
@@ -206,33 +186,6 @@ class ScoreFileTest : public GameTest {
     }
   }
 };
-
-// ---- Record layout --------------------------------------------------------
-
-// The values the score file holds, each at the start of its record.
-
-TEST(ScoreFileRecords, EncodeValuesByteExact) {
-  struct Case {
-    int record;
-    Variant value;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {30, Variant::single(137.0F), hex("04 00 00 00 09 43")},
-      {1, Variant::integer(241), hex("02 00 F1 00")},
-      {11, Variant::text("abc"), hex("08 00 03 00 61 62 63")},
-      {12, Variant::text(""), hex("08 00 00 00")},
-      {13, Variant(), hex("00 00")},
-      {14, Variant::text(std::string(96, 'n')), hex("08 00 60 00") + std::string(96, 'n')},
-  };
-  for (const Case& c : cases) {
-    Records records;
-    records.put(c.record, c.value);
-    const std::size_t start = static_cast<std::size_t>(c.record - 1) * 100;
-    EXPECT_EQ(records.bytes().size(), start + c.bytes.size()) << c.record;
-    EXPECT_EQ(records.bytes().substr(start), c.bytes) << c.record;
-  }
-}
 
 // ---- Roll offset ----------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QPointer>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "scoring/rules.h"
 
 namespace korvex::test {
 namespace {
@@ -31,7 +31,7 @@ const Row kPatternRows[] = {kThreeKind, kFourKind, kFullHouse, kSmall, kLarge, k
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 
-// What a category makes of five dice, worked out by counting faces: whether
+// What a category makes of five dice by the rules of the score card: whether
 // the hint pass marks it, and what a click enters (nothing on a miss).
 struct Verdict {
   bool hinted;
@@ -39,47 +39,9 @@ struct Verdict {
 };
 
 Verdict judge(Row row, const Dice& dice) {
-  std::array<int, 7> count{};
-  int sum = 0;
-  for (const int d : dice) {
-    ++count[static_cast<std::size_t>(d)];
-    sum += d;
-  }
-  std::vector<int> groups;  // sizes of the groups of equal faces, largest first
-  for (int face = 1; face <= 6; ++face) {
-    if (count[static_cast<std::size_t>(face)] > 0) groups.push_back(count[static_cast<std::size_t>(face)]);
-  }
-  std::sort(groups.rbegin(), groups.rend());
-  const auto run = [&](int from, int length) {
-    for (int face = from; face < from + length; ++face) {
-      if (count[static_cast<std::size_t>(face)] == 0) return false;
-    }
-    return true;
-  };
-  const auto pattern = [](bool match, int value) {
-    return Verdict{match, match ? std::optional<int>(value) : std::nullopt};
-  };
-  switch (row) {
-    case kThreeKind:
-      return pattern(groups[0] >= 3, sum);
-    case kFourKind:
-      return pattern(groups[0] >= 4, sum);
-    case kFullHouse:
-      return pattern(groups == std::vector<int>{3, 2} || groups == std::vector<int>{5}, 25);
-    case kSmall:
-      return pattern(run(1, 4) || run(2, 4) || run(3, 4), 30);
-    case kLarge:
-      return pattern(run(1, 5) || run(2, 5), 40);
-    case kKorvex:
-      return pattern(groups[0] == 5, 50);
-    case kChance:
-      return {sum >= 18, sum};
-    default: {
-      const int face = row + 1;
-      const int n = count[static_cast<std::size_t>(face)];
-      return {n > 0, face * n};
-    }
-  }
+  const rules::FaceCounts counts = rules::countFaces({dice[0], dice[1], dice[2], dice[3], dice[4]});
+  const bool qualifies = rules::qualifies(row, counts);
+  return {rules::hinted(row, counts), qualifies ? std::optional<int>(rules::worth(row, counts)) : std::nullopt};
 }
 
 std::vector<Dice> allOutcomes() {

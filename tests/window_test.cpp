@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "ui/art/dieface.h"
-#include "ui/platform/randomsource.h"
+#include "ui/runtime/randomsource.h"
 
 namespace korvex::test {
 namespace {

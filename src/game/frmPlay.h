@@ -103,7 +103,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void scratchCommand();
   void evaluate(Row row, bool matches, int value, bool highlight);
   void enter(Row row, int value);
-  void upper(Row row, int face);
+  void evaluateCounted(Row row);
   void aces();
   void dueces();
   void threes();

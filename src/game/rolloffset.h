@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/variant.h"
+#include "ui/runtime/variant.h"
 
 namespace korvex {
 

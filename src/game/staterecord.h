@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/platform/variant.h"
+#include "ui/runtime/variant.h"
 
 namespace korvex {
 

@@ -6,7 +6,7 @@
 #include "highscores/scorelist.h"
 #include "ui/platform/label.h"
 #include "ui/platform/services.h"
-#include "ui/platform/textfit.h"
+#include "ui/runtime/textfit.h"
 
 namespace korvex {
 

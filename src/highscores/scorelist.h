@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/platform/variant.h"
+#include "ui/runtime/variant.h"
 
 namespace korvex {
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "game/frmPlay.h"
+#include "scoring/rules.h"
 #include "ui/platform/label.h"
 
 namespace korvex {
@@ -57,23 +58,21 @@ void frmPlay::enter(Row row, int value) {
   countrolls();
 }
 
-void frmPlay::upper(Row row, int face) {
-  int count = 0;
-  for (const std::int16_t die : {roll1, roll2, roll3, roll4, roll5}) count += die == face ? 1 : 0;
-  evaluate(row, true, face * count, count != 0);
+// The upper rows and Chance always qualify; the rules say what they are worth
+// and when the hint pass marks them.
+void frmPlay::evaluateCounted(Row row) {
+  const rules::FaceCounts counts = rules::countFaces({roll1, roll2, roll3, roll4, roll5});
+  evaluate(row, true, rules::worth(row, counts), rules::hinted(row, counts));
 }
 
-void frmPlay::aces() { upper(kAces, 1); }
-void frmPlay::dueces() { upper(kDueces, 2); }
-void frmPlay::threes() { upper(kThrees, 3); }
-void frmPlay::fours() { upper(kFours, 4); }
-void frmPlay::fives() { upper(kFives, 5); }
-void frmPlay::sixes() { upper(kSixes, 6); }
+void frmPlay::aces() { evaluateCounted(kAces); }
+void frmPlay::dueces() { evaluateCounted(kDueces); }
+void frmPlay::threes() { evaluateCounted(kThrees); }
+void frmPlay::fours() { evaluateCounted(kFours); }
+void frmPlay::fives() { evaluateCounted(kFives); }
+void frmPlay::sixes() { evaluateCounted(kSixes); }
 
-void frmPlay::chance() {
-  const int sum = roll1 + roll2 + roll3 + roll4 + roll5;
-  evaluate(kChance, true, sum, sum > 17);
-}
+void frmPlay::chance() { evaluateCounted(kChance); }
 
 void frmPlay::korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E) {
   evaluate(kKorvex, A == B && B == C && C == D && D == E, 50, true);

@@ -95,7 +95,7 @@ int points(Row row, const FaceCounts& counts, const Parameters& rules) {
 }
 
 bool hinted(Row row, const FaceCounts& counts) {
-  if (isUpper(row)) return counts[static_cast<std::size_t>(row + 1)] > 0;
+  if (isUpper(row)) return counts[static_cast<std::size_t>(row) + 1] > 0;
   if (row == kChance) return sum(counts) > kChanceHintAbove;
   return qualifies(row, counts);
 }

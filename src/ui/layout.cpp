@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "game/frmPlay.h"
+#include "ui/art/diesize.h"
 #include "ui/art/tumbleframes.h"
 #include "ui/commondialog.h"
 #include "ui/fonts.h"
@@ -161,7 +162,7 @@ void frmPlay::applyInitialLayout() {
   for (int i = 0; i < 5; ++i) {
     const int left = 8 + 96 * i;
     Picture* image = dieImage(i + 1);
-    image->setGeometry(left, 8, 78, 73);
+    image->setGeometry(left, 8, kDieWidth, kDieHeight);
     image->setPicture({});
     image->show();
     QPushButton* hold = holdButton(i + 1);
@@ -215,13 +216,13 @@ void frmPlay::applyInitialLayout() {
     }
   }
 
-  main->setGeometry(-64, 296, 78, 73);
+  main->setGeometry(-64, 296, kDieWidth, kDieHeight);
   main->setPicture(Image1->picture());
   main->hide();
   const QPoint framePlaces[4] = {{136, 152}, {152, 152}, {168, 176}, {192, 176}};
   for (int i = 0; i < 4; ++i) {
     Picture* frame = frameImage(i + 1);
-    frame->setGeometry(QRect(framePlaces[i], QSize(78, 73)));
+    frame->setGeometry(QRect(framePlaces[i], QSize(kDieWidth, kDieHeight)));
     frame->hide();
     frame->setEnabled(false);
   }

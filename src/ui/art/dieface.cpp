@@ -6,12 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "ui/art/diesize.h"
+
 namespace korvex {
 
 namespace {
 
-constexpr int kWidth = 78;
-constexpr int kHeight = 73;
 
 // Pip positions on a 3 x 3 grid: -1 / 0 / +1 in each direction.
 std::vector<std::array<int, 2>> pipCells(int face) {
@@ -36,7 +36,7 @@ std::vector<std::array<int, 2>> pipCells(int face) {
 }  // namespace
 
 QImage drawDieFace(int face) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image(kDieWidth, kDieHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   if (face < 1 || face > 6) return image;
 
@@ -46,9 +46,9 @@ QImage drawDieFace(int face) {
   // A 2 px pen centred on a pixel boundary keeps the straight sides crisp.
   painter.setPen(QPen(Qt::black, 2.0));
   painter.setBrush(Qt::white);
-  painter.drawRoundedRect(QRectF(2, 2, kWidth - 4, kHeight - 4), 11, 11);
+  painter.drawRoundedRect(QRectF(2, 2, kDieWidth - 4, kDieHeight - 4), 11, 11);
 
-  const QPointF centre(kWidth / 2.0, kHeight / 2.0);
+  const QPointF centre(kDieWidth / 2.0, kDieHeight / 2.0);
   const qreal stepX = 20.0;
   const qreal stepY = 18.5;
   const qreal radius = 6.5;

@@ -6,26 +6,26 @@
 #include <QPointF>
 #include <array>
 
+#include "ui/art/diesize.h"
+
 namespace korvex {
 
 namespace {
 
-constexpr int kWidth = 78;
-constexpr int kHeight = 73;
 constexpr int kSide = 44;   // front face edge length
 constexpr int kDepth = 14;  // how far the back face is shifted, in x and in y
 
 // QPainter cannot draw into an indexed image, so the cube is drawn aliased
 // in RGB and every non-white pixel becomes index 1.
 QImage toTwoColour(const QImage& rgb) {
-  QImage indexed(kWidth, kHeight, QImage::Format_Indexed8);
+  QImage indexed(kDieWidth, kDieHeight, QImage::Format_Indexed8);
   QList<QRgb> table(256, qRgb(0, 0, 0));
   table[0] = qRgb(255, 255, 255);
   indexed.setColorTable(table);
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < kDieHeight; ++y) {
     const QRgb* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* dst = indexed.scanLine(y);
-    for (int x = 0; x < kWidth; ++x) dst[x] = (src[x] & 0xFFFFFF) == 0xFFFFFF ? 0 : 1;
+    for (int x = 0; x < kDieWidth; ++x) dst[x] = (src[x] & 0xFFFFFF) == 0xFFFFFF ? 0 : 1;
   }
   return indexed;
 }
@@ -33,7 +33,7 @@ QImage toTwoColour(const QImage& rgb) {
 }  // namespace
 
 QImage drawTumbleFrame(int frame) {
-  QImage rgb(kWidth, kHeight, QImage::Format_RGB32);
+  QImage rgb(kDieWidth, kDieHeight, QImage::Format_RGB32);
   rgb.fill(Qt::white);
   if (frame < 1 || frame > 4) return toTwoColour(rgb);
 
@@ -43,8 +43,8 @@ QImage drawTumbleFrame(int frame) {
   const int dy = (frame <= 2) ? -kDepth : kDepth;
 
   // Centre the whole cube, front and back faces together, in the image.
-  const QPoint origin((kWidth - kSide - kDepth) / 2 + (dx < 0 ? kDepth : 0),
-                      (kHeight - kSide - kDepth) / 2 + (dy < 0 ? kDepth : 0));
+  const QPoint origin((kDieWidth - kSide - kDepth) / 2 + (dx < 0 ? kDepth : 0),
+                      (kDieHeight - kSide - kDepth) / 2 + (dy < 0 ? kDepth : 0));
   const std::array<QPoint, 4> front = {origin, origin + QPoint(kSide, 0), origin + QPoint(kSide, kSide),
                                        origin + QPoint(0, kSide)};
   std::array<QPoint, 4> back;

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "ui/platform/helpviewer.h"
-#include "ui/platform/textfit.h"
+#include "ui/runtime/textfit.h"
 
 namespace korvex {
 

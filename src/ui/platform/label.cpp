@@ -19,7 +19,8 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, color_);
-  const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+  const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt()) |
+                    (wordWrap() ? Qt::TextWordWrap : 0);
   style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
 }
 

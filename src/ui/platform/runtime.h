@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "ui/platform/filetable.h"
-#include "ui/platform/randomsource.h"
+#include "ui/runtime/filetable.h"
+#include "ui/runtime/randomsource.h"
 
 namespace korvex {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "ui/platform/recordfile.h"
+#include "ui/runtime/recordfile.h"
 
 namespace korvex {
 

@@ -1,4 +1,4 @@
-#include "ui/platform/records.h"
+#include "ui/runtime/records.h"
 
 #include <algorithm>
 #include <cstdint>

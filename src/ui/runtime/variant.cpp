@@ -1,4 +1,4 @@
-#include "ui/platform/variant.h"
+#include "ui/runtime/variant.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/platform/recordfile.h"
+#include "ui/runtime/recordfile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -121,7 +121,7 @@ std::string RecordFile::update(const std::function<void(Records&)>& change) cons
   const bool written = ::fchmod(tempFd.get(), modeFor(path_)) == 0 && writeAll(tempFd.get(), records.bytes()) &&
                        ::fsync(tempFd.get()) == 0;
   if (!written || ::rename(temp.c_str(), path_.c_str()) != 0) {
-    const std::string why = reason();
+    std::string why = reason();
     ::unlink(temp.c_str());
     return why;
   }

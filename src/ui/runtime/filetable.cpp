@@ -1,4 +1,4 @@
-#include "ui/platform/filetable.h"
+#include "ui/runtime/filetable.h"
 
 namespace korvex {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "ui/platform/randomsource.h"
-#include "ui/platform/textfit.h"
-#include "ui/platform/variant.h"
+#include "ui/runtime/randomsource.h"
+#include "ui/runtime/textfit.h"
+#include "ui/runtime/variant.h"
 
 namespace korvex {
 namespace {

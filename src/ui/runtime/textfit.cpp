@@ -1,4 +1,4 @@
-#include "ui/platform/textfit.h"
+#include "ui/runtime/textfit.h"
 
 #include <QStringDecoder>
 

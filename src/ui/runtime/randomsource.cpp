@@ -1,4 +1,4 @@
-#include "ui/platform/randomsource.h"
+#include "ui/runtime/randomsource.h"
 
 namespace korvex {
 

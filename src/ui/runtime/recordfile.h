@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/platform/records.h"
+#include "ui/runtime/records.h"
 
 namespace korvex {
 
