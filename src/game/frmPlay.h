@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -83,6 +84,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void holdToggle(int die);
   void normal();
   void setCaptionsBlack();
+  void paintCaptions();
 
   // game/scorefile.cpp
   void openScoreFile();
@@ -164,6 +166,9 @@ class frmPlay : public QMainWindow, private StateRecord {
 
   Runtime& runtime_;
   bool unloaded_ = false;
+  // The caption colours a command works out, set on the labels once at its
+  // end, so a caption that ends the command unchanged is not repainted.
+  std::array<QColor, kRows> captionColours_;
 
   // Controls, named as the player's window knows them.
   Picture *imgFirst, *imgSecond, *imgThird, *imgFourth, *imgFifth;

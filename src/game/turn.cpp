@@ -6,8 +6,12 @@
 
 namespace korvex {
 
-void frmPlay::setCaptionsBlack() {
-  for (const Category& c : kCategories) (this->*c.label)->setTextColor(Qt::black);
+void frmPlay::setCaptionsBlack() { captionColours_.fill(Qt::black); }
+
+void frmPlay::paintCaptions() {
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    (this->*kCategories[row].label)->setTextColor(captionColours_[row]);
+  }
 }
 
 void frmPlay::rollCommand() {
@@ -16,6 +20,7 @@ void frmPlay::rollCommand() {
   soundStep();
   animationStep();
   setdice();
+  paintCaptions();
 }
 
 void frmPlay::setdice() {
@@ -61,6 +66,7 @@ void frmPlay::holdToggle(int die) {
 
 void frmPlay::normal() {
   setCaptionsBlack();
+  paintCaptions();
   numrolls = 0;
   lblcounterv->setText(QStringLiteral("0"));
   commit = "False";

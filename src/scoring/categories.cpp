@@ -44,7 +44,7 @@ void frmPlay::evaluate(Row row, bool matches, int value, bool highlight) {
   if (commit == "True") {
     enter(row, value);
   } else {
-    (this->*c.label)->setTextColor(highlight ? kBlue : QColor(Qt::black));
+    captionColours_[row] = highlight ? kBlue : QColor(Qt::black);
   }
 }
 

@@ -16,7 +16,7 @@ using FaceCounts = std::array<int, 7>;  // how many dice show each face; index 0
 
 // What may differ between variants of the rules. The defaults are the game's.
 struct Parameters {
-  int bonusAbove = 52;              // the bonus is paid for an upper sum above this
+  int bonusAbove = 52;  // the bonus is paid for an upper sum above this
   int bonusPoints = 35;
   bool fiveEqualIsFullHouse = true;  // five equal dice also make a full house
 };

@@ -35,7 +35,7 @@ void frmPlay::animationTick() {
   if (main->x() < kRightEdge) {
     main->move(main->x() + kStep, main->y());
     const int shown = posit >= 1 && posit <= 3 ? posit : 4;
-    main->setPicture(frameImage(shown)->picture());
+    main->setPicture(*frameImage(shown));
     posit = static_cast<std::int16_t>(shown == 4 ? 1 : shown + 1);
     return;
   }

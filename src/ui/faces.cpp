@@ -1,7 +1,5 @@
 // The die faces: read from "dice1.bmp" .. "dice6.bmp" beside the program
 // every time one is shown, so a player may replace them with their own.
-#include <QImageReader>
-
 #include "game/frmPlay.h"
 #include "ui/art/dieface.h"
 #include "ui/platform/picture.h"
@@ -11,8 +9,7 @@ namespace korvex {
 // A face file that is missing or unreadable is drawn by the program itself,
 // as the shipped file shows it, so the game stays playable.
 QImage frmPlay::face(int value) const {
-  QImageReader reader(runtime_.programFile(QStringLiteral("dice%1.bmp").arg(value)));
-  QImage image = reader.read();
+  const QImage image = runtime_.pictures.read(runtime_.programFile(QStringLiteral("dice%1.bmp").arg(value)));
   return image.isNull() ? drawDieFace(value) : image;
 }
 

@@ -77,6 +77,9 @@ void frmPlay::buildControls() {
   QPushButton** holds[5] = {&cmdFirst, &cmdSecond, &cmdThird, &cmdFourth, &cmdFifth};
   for (int i = 0; i < 5; ++i) {
     *images[i] = picture(QStringLiteral("img%1").arg(kDieNames[i]));
+    // A die fills its own white background, so a new face repaints the die
+    // alone and not the client area beneath it.
+    (*images[i])->setAutoFillBackground(true);
     *holds[i] = button(QStringLiteral("cmd%1").arg(kDieNames[i]));
     connect(*holds[i], &QPushButton::clicked, this, [this, i] { holdToggle(i + 1); });
   }
@@ -110,6 +113,9 @@ void frmPlay::buildControls() {
   main = picture(QStringLiteral("main"));
   // The sprite passes over the labels it crosses but never takes their clicks.
   main->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Its frames cover it whole, so what lies beneath needs no repaint while it
+  // passes, and each move repaints only the strip it leaves.
+  main->setAttribute(Qt::WA_OpaquePaintEvent);
   Picture** frames[4] = {&Image1, &Image2, &Image3, &Image4};
   for (int i = 0; i < 4; ++i) {
     *frames[i] = picture(QStringLiteral("Image%1").arg(i + 1));
@@ -163,7 +169,7 @@ void frmPlay::applyInitialLayout() {
     const int left = 8 + 96 * i;
     Picture* image = dieImage(i + 1);
     image->setGeometry(left, 8, kDieWidth, kDieHeight);
-    image->setPicture({});
+    image->setPicture(QImage());
     image->show();
     QPushButton* hold = holdButton(i + 1);
     hold->setGeometry(left + 24, 80, 57, 25);
@@ -217,7 +223,7 @@ void frmPlay::applyInitialLayout() {
   }
 
   main->setGeometry(-64, 296, kDieWidth, kDieHeight);
-  main->setPicture(Image1->picture());
+  main->setPicture(*Image1);
   main->hide();
   const QPoint framePlaces[4] = {{136, 152}, {152, 152}, {168, 176}, {192, 176}};
   for (int i = 0; i < 4; ++i) {

@@ -1,8 +1,9 @@
 // The record layout of the score file, byte for byte.
+#include "ui/runtime/records.h"
+
 #include <gtest/gtest.h>
 
 #include "recordbytes.h"
-#include "ui/runtime/records.h"
 
 namespace korvex::test {
 namespace {

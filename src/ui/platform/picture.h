@@ -11,7 +11,12 @@ class Picture : public QLabel {
  public:
   explicit Picture(QWidget* parent = nullptr);
 
+  // Shows `picture`; the same image again (not merely an equal one) changes
+  // and repaints nothing.
   void setPicture(const QImage& picture);
+  // Shows the picture of another holder, sharing what it has already made
+  // ready for the screen.
+  void setPicture(const Picture& other);
   const QImage& picture() const { return picture_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ui/runtime/filetable.h"
+#include "ui/platform/picturefiles.h"
 #include "ui/runtime/randomsource.h"
 
 namespace korvex {
@@ -10,10 +11,12 @@ namespace korvex {
 class Services;
 
 // What lives for the whole run of the program, across New Games: the random
-// source, the open files, the program's directory and the desktop services.
+// source, the open files, the picture files, the program's directory and the
+// desktop services.
 struct Runtime {
   RandomSource random;
   FileTable files;
+  PictureFiles pictures;
   QString programDir;
   Services* services = nullptr;
 
