@@ -88,7 +88,7 @@ Option Advisor::entry(const Position& position, Row row, bool scratch) const {
     option.value = entries.upper(row, count)[0];
   } else {
     option.points = scratch ? 0 : rules::points(row, counts, table_.rules());
-    option.value = static_cast<float>(option.points) + entries.lower(row)[0];
+    option.value = static_cast<Value>(option.points) + entries.lower(row)[0];
   }
   return option;
 }

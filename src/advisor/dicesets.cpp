@@ -15,13 +15,6 @@ int keyOf(const rules::FaceCounts& counts) {
 
 constexpr int kKeys = 6 * 6 * 6 * 6 * 6 * 6;
 
-double fiveDiceChance(const rules::FaceCounts& counts) {
-  const int factorial[] = {1, 1, 2, 6, 24, 120};
-  int orderings = factorial[kDice];
-  for (int face = 1; face <= kFaces; ++face) orderings /= factorial[counts[static_cast<std::size_t>(face)]];
-  return orderings / 7776.0;
-}
-
 // Appends every set of `size` dice whose faces are at least `face`.
 void listSets(int size, int face, rules::FaceCounts& counts, std::vector<rules::FaceCounts>& out) {
   if (size == 0) {
@@ -67,7 +60,6 @@ DiceSets::DiceSets() : byKey_(kKeys, kNone) {
       count -= 2;
       set.minus[static_cast<std::size_t>(face - 1)] = count >= 0 ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
     }
-    if (set.size == kDice) set.chance = fiveDiceChance(set.counts);
   }
 }
 

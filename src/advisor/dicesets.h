@@ -25,8 +25,6 @@ struct DiceSet {
   std::array<std::int16_t, kFaces> plus{};
   // The set with one die showing face f + 1 fewer; kNone when no die shows it.
   std::array<std::int16_t, kFaces> minus{};
-  // Chance that five fresh dice show exactly this set (0 below five dice).
-  double chance = 0.0;
 };
 
 // Sets are numbered by size, so a pass in index order sees every subset of a set

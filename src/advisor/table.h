@@ -17,6 +17,10 @@ inline constexpr Filled kUpperRows = (1u << (kSixes + 1)) - 1;
 inline constexpr int kMostUpper = 105;  // five sixes, five fives, ... five aces
 inline constexpr int kFilledSets = 1 << kRows;
 
+// Float would halve the table but its rounding, summed over thirteen turns, moves
+// a whole game's value by some 4e-4 points.
+using Value = double;
+
 constexpr Filled rowBit(Row row) { return static_cast<Filled>(1u << row); }
 constexpr bool isFilled(Filled filled, Row row) { return (filled & rowBit(row)) != 0; }
 
@@ -37,11 +41,11 @@ class Table {
   int capped(int upperSum) const { return upperSum < cap_ ? upperSum : cap_; }
   int sumsPerSet() const { return cap_ + 1; }
 
-  float at(Filled filled, int upperSum) const { return values_[index(filled, upperSum)]; }
-  float& at(Filled filled, int upperSum) { return values_[index(filled, upperSum)]; }
+  Value at(Filled filled, int upperSum) const { return values_[index(filled, upperSum)]; }
+  Value& at(Filled filled, int upperSum) { return values_[index(filled, upperSum)]; }
 
-  std::vector<float>& values() { return values_; }
-  const std::vector<float>& values() const { return values_; }
+  std::vector<Value>& values() { return values_; }
+  const std::vector<Value>& values() const { return values_; }
 
  private:
   std::size_t index(Filled filled, int upperSum) const {
@@ -51,7 +55,7 @@ class Table {
 
   rules::Parameters rules_;
   int cap_;
-  std::vector<float> values_;
+  std::vector<Value> values_;
 };
 
 }  // namespace korvex::advisor

@@ -59,7 +59,7 @@ std::optional<Table> loadTable(const std::filesystem::path& file, const rules::P
   }
   auto& values = table->values();
   const Bytes expected = header(rules, values.size());
-  const std::size_t valueBytes = values.size() * sizeof(float);
+  const std::size_t valueBytes = values.size() * sizeof(Value);
   const std::size_t size = expected.size() + valueBytes + sizeof(std::uint64_t);
 
   std::error_code error;
@@ -78,7 +78,7 @@ std::optional<Table> loadTable(const std::filesystem::path& file, const rules::P
 bool saveTable(const Table& table, const std::filesystem::path& file) {
   const auto& values = table.values();
   Bytes bytes = header(table.rules(), values.size());
-  bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float));
+  bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(Value));
   put(bytes, checksum(bytes.data(), bytes.size()));
 
   std::error_code error;

@@ -20,20 +20,20 @@ class RollPoints {
     for (int roll = 0; roll < kRolls; ++roll) {
       for (int row = 0; row < kRows; ++row) {
         points_[static_cast<std::size_t>(roll)][static_cast<std::size_t>(row)] =
-            static_cast<float>(rules::points(static_cast<Row>(row), sets[kFirstRoll + roll].counts, rules));
+            static_cast<Value>(rules::points(static_cast<Row>(row), sets[kFirstRoll + roll].counts, rules));
       }
     }
   }
-  float operator()(int roll, int row) const {
+  Value operator()(int roll, int row) const {
     return points_[static_cast<std::size_t>(roll)][static_cast<std::size_t>(row)];
   }
 
  private:
-  std::array<std::array<float, kRows>, kRolls> points_{};
+  std::array<std::array<Value, kRows>, kRolls> points_{};
 };
 
 template <int W>
-using Lane = std::array<float, W>;
+using Lane = std::array<Value, W>;
 template <int W>
 using UpperSums = std::array<int, W>;
 
@@ -68,7 +68,7 @@ struct EntryValues {
           const int before = table.capped(upperSums[l]);
           const int after = table.capped(before + face * count);
           const int bonus = before < table.cap() && after == table.cap() ? table.rules().bonusPoints : 0;
-          gains[static_cast<std::size_t>(count)][l] = static_cast<float>(face * count + bonus) + table.at(next, after);
+          gains[static_cast<std::size_t>(count)][l] = static_cast<Value>(face * count + bonus) + table.at(next, after);
         }
       }
       upperFaces[static_cast<std::size_t>(upperCount++)] = face;
@@ -115,14 +115,14 @@ struct Turn {
     for (int roll = 0; roll < kRolls; ++roll) {
       const auto& counts = sets[kFirstRoll + roll].counts;
       Lane<W> best;
-      best.fill(-std::numeric_limits<float>::infinity());
+      best.fill(-std::numeric_limits<Value>::infinity());
       for (int i = 0; i < entries.upperCount; ++i) {
         const auto face = static_cast<std::size_t>(entries.upperFaces[static_cast<std::size_t>(i)]);
         const auto& gain = entries.upperGain[static_cast<std::size_t>(i)][static_cast<std::size_t>(counts[face])];
         for (int l = 0; l < W; ++l) best[l] = std::max(best[l], gain[l]);
       }
       for (int i = 0; i < entries.lowerCount; ++i) {
-        const float p = points(roll, entries.lowerRows[static_cast<std::size_t>(i)]);
+        const Value p = points(roll, entries.lowerRows[static_cast<std::size_t>(i)]);
         const auto& next = entries.lowerNext[static_cast<std::size_t>(i)];
         for (int l = 0; l < W; ++l) best[l] = std::max(best[l], p + next[l]);
       }
@@ -133,7 +133,7 @@ struct Turn {
   // Holding a set is worth the average over the next die's six faces.
   static void averageDown(Values& values) {
     const auto& sets = DiceSets::instance();
-    constexpr float kSixth = 1.0f / 6.0f;
+    constexpr Value kSixth = Value{1} / 6;
     for (int i = kFirstRoll - 1; i >= 0; --i) {
       const auto& plus = sets[i].plus;
       Lane<W> sum = values[static_cast<std::size_t>(plus[0])];
