@@ -33,8 +33,7 @@ struct Worked {
 
 }  // namespace
 
-Advisor::Advisor(Table table)
-    : table_(std::move(table)), points_(std::make_shared<const RollPoints>(table_.rules())) {}
+Advisor::Advisor(Table table) : table_(std::move(table)), points_(std::make_shared<const RollPoints>(table_.rules())) {}
 
 std::optional<std::string> Advisor::problem(const Position& position) const {
   if ((position.filled & ~kAllFilled) != 0) return "the card has only " + std::to_string(kRows) + " rows";

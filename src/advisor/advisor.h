@@ -17,8 +17,8 @@ class RollPoints;
 
 struct Position {
   Filled filled = kNoneFilled;
-  int upperSum = 0;   // the upper rows' points so far
-  int rolls = 0;      // rolls taken this turn, 0 .. 3
+  int upperSum = 0;    // the upper rows' points so far
+  int rolls = 0;       // rolls taken this turn, 0 .. 3
   rules::Dice dice{};  // ignored before the first roll
 };
 
@@ -27,7 +27,7 @@ using Held = std::array<bool, kDice>;  // by die position, 0 .. 4
 struct Option {
   enum class Kind { kHold, kEnter };
   Kind kind = Kind::kEnter;
-  Held held{};       // for a hold: the dice kept, the others are rolled
+  Held held{};        // for a hold: the dice kept, the others are rolled
   Row row = kChance;  // for an entry
   int points = 0;     // for an entry: what it scores, 0 for a scratch
   // Expected points from here to the end of the game, this entry and the bonus

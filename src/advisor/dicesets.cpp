@@ -56,9 +56,11 @@ DiceSets::DiceSets() : byKey_(kKeys, kNone) {
       auto counts = set.counts;
       auto& count = counts[static_cast<std::size_t>(face)];
       ++count;
-      set.plus[static_cast<std::size_t>(face - 1)] = set.size < kDice ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
+      set.plus[static_cast<std::size_t>(face - 1)] =
+          set.size < kDice ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
       count -= 2;
-      set.minus[static_cast<std::size_t>(face - 1)] = count >= 0 ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
+      set.minus[static_cast<std::size_t>(face - 1)] =
+          count >= 0 ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
     }
   }
 }

@@ -13,8 +13,8 @@ namespace korvex::advisor {
 
 inline constexpr int kDice = 5;
 inline constexpr int kFaces = 6;
-inline constexpr int kSets = 462;       // multisets of 0..5 dice
-inline constexpr int kRolls = 252;      // multisets of exactly 5 dice
+inline constexpr int kSets = 462;   // multisets of 0..5 dice
+inline constexpr int kRolls = 252;  // multisets of exactly 5 dice
 inline constexpr int kFirstRoll = kSets - kRolls;
 inline constexpr std::int16_t kNone = -1;
 

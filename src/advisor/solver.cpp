@@ -53,7 +53,8 @@ std::optional<Table> solveTable(const rules::Parameters& rules, const SolveOptio
   std::array<std::vector<Filled>, kRows + 1> byCount;
   for (int set = 0; set < kAllFilled; ++set) {
     const auto filled = static_cast<Filled>(set);
-    if ((filled & options.from) == options.from) byCount[static_cast<std::size_t>(std::popcount(filled))].push_back(filled);
+    if ((filled & options.from) == options.from)
+      byCount[static_cast<std::size_t>(std::popcount(filled))].push_back(filled);
   }
 
   const int threads = std::max(1, options.threads);

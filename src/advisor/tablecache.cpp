@@ -102,9 +102,12 @@ bool saveTable(const Table& table, const std::filesystem::path& file) {
 }
 
 std::optional<Table> loadOrSolve(const std::filesystem::path& folder, const rules::Parameters& rules,
-                                 const SolveOptions& options) {
+                                 std::stop_token stop, int threads) {
   const auto file = folder / tableFileName(rules);
   if (auto table = loadTable(file, rules)) return table;
+  SolveOptions options;
+  options.threads = threads;
+  options.stop = std::move(stop);
   auto table = solveTable(rules, options);
   if (table) saveTable(*table, file);
   return table;

@@ -25,6 +25,6 @@ bool saveTable(const Table& table, const std::filesystem::path& file);
 // cannot be used. A folder that cannot be written only costs the next run a solve.
 // Nothing when the solve is stopped.
 std::optional<Table> loadOrSolve(const std::filesystem::path& folder, const rules::Parameters& rules,
-                                 const SolveOptions& options = {});
+                                 std::stop_token stop = {}, int threads = 2);
 
 }  // namespace korvex::advisor

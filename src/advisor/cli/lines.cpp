@@ -10,7 +10,7 @@ namespace korvex::advisor::cli {
 namespace {
 
 constexpr std::array<std::string_view, kRows> kCaptions = {
-    "Aces",        "Dueces",      "Threes",     "Fours",          "Fives",          "Sixes",  "3 of a Kind",
+    "Aces",        "Dueces",     "Threes",         "Fours",          "Fives",   "Sixes", "3 of a Kind",
     "4 of a Kind", "Full House", "Small Straight", "Large Straight", "Kor-Vex", "Chance"};
 
 std::vector<std::string_view> fields(std::string_view line) {
