@@ -22,15 +22,24 @@ void put(Bytes& bytes, const T& value) {
   bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// FNV-1a, 64 bits: enough to tell a damaged file from a good one.
-std::uint64_t checksum(const char* data, std::size_t size) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<unsigned char>(data[i]);
-    hash *= 1099511628211ull;
+// FNV-1a taken a 64-bit word at a time: each step is one-to-one, so any one
+// changed word always changes the sum. Enough to tell a damaged file.
+class Checksum {
+ public:
+  // The header and the values are whole words.
+  void add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + at, sizeof word);
+      hash_ = (hash_ ^ word) * 1099511628211ull;
+    }
   }
-  return hash;
-}
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
 
 // Everything before the values: what the values were solved for.
 Bytes header(const rules::Parameters& rules, std::size_t valueCount) {
@@ -60,26 +69,33 @@ std::optional<Table> loadTable(const std::filesystem::path& file, const rules::P
   auto& values = table->values();
   const Bytes expected = header(rules, values.size());
   const std::size_t valueBytes = values.size() * sizeof(Value);
-  const std::size_t size = expected.size() + valueBytes + sizeof(std::uint64_t);
+  std::uint64_t stored = 0;
 
   std::error_code error;
-  if (std::filesystem::file_size(file, error) != size || error) return std::nullopt;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size != expected.size() + valueBytes + sizeof stored) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  Bytes bytes(size, '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  if (std::memcmp(bytes.data(), expected.data(), expected.size()) != 0) return std::nullopt;
-  std::uint64_t stored = 0;
-  std::memcpy(&stored, bytes.data() + size - sizeof stored, sizeof stored);
-  if (stored != checksum(bytes.data(), size - sizeof stored)) return std::nullopt;
-  std::memcpy(values.data(), bytes.data() + expected.size(), valueBytes);
+  Bytes found(expected.size(), '\0');
+  in.read(found.data(), static_cast<std::streamsize>(found.size()));
+  if (!in || found != expected) return std::nullopt;
+  in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(valueBytes));
+  in.read(reinterpret_cast<char*>(&stored), sizeof stored);
+  if (!in) return std::nullopt;
+  Checksum sum;
+  sum.add(found.data(), found.size());
+  sum.add(values.data(), valueBytes);
+  if (sum.value() != stored) return std::nullopt;
   return table;
 }
 
 bool saveTable(const Table& table, const std::filesystem::path& file) {
   const auto& values = table.values();
-  Bytes bytes = header(table.rules(), values.size());
-  bytes.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(Value));
-  put(bytes, checksum(bytes.data(), bytes.size()));
+  const Bytes head = header(table.rules(), values.size());
+  const std::size_t valueBytes = values.size() * sizeof(Value);
+  Checksum sum;
+  sum.add(head.data(), head.size());
+  sum.add(values.data(), valueBytes);
+  const std::uint64_t stored = sum.value();
 
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
@@ -88,7 +104,9 @@ bool saveTable(const Table& table, const std::filesystem::path& file) {
   temporary += ".tmp" + std::to_string(std::random_device{}());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
+    out.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(valueBytes));
+    out.write(reinterpret_cast<const char*>(&stored), sizeof stored);
     out.close();
     if (!out) {
       std::filesystem::remove(temporary, error);
