@@ -42,7 +42,8 @@ class Advisor {
   const Table& table() const { return table_; }
   const rules::Parameters& rules() const { return table_.rules(); }
 
-  // Why the position cannot arise in a game, or nothing when it can.
+  // Why the position cannot arise in a game, or nothing when it can. The queries
+  // below throw std::invalid_argument for such a position.
   std::optional<std::string> problem(const Position& position) const;
 
   // The position's value under best play. Before the first roll, the turn start.
