@@ -10,6 +10,9 @@ namespace korvex::advisor {
 
 namespace {
 
+// The turn takes lanes in pairs; a query has one upper sum and puts it in both.
+constexpr int kQueryLanes = 2;
+
 int rollIndex(const rules::Dice& dice) { return DiceSets::instance().indexOf(rules::countFaces(dice)) - kFirstRoll; }
 
 int keptIndex(const rules::Dice& dice, const Held& held) {
@@ -23,12 +26,12 @@ int keptIndex(const rules::Dice& dice, const Held& held) {
 // The turn worked backwards from this position's card, for its one upper sum.
 struct Worked {
   Worked(const Table& table, const RollPoints& points, const Position& position)
-      : entries(table, position.filled, UpperSums<1>{position.upperSum}) {
+      : entries(table, position.filled, UpperSums<kQueryLanes>{position.upperSum, position.upperSum}) {
     turn->solve(entries, points);
   }
 
-  EntryValues<1> entries;
-  std::unique_ptr<Turn<1>> turn = std::make_unique<Turn<1>>();
+  EntryValues<kQueryLanes> entries;
+  std::unique_ptr<Turn<kQueryLanes>> turn = std::make_unique<Turn<kQueryLanes>>();
 };
 
 }  // namespace
@@ -76,7 +79,8 @@ double Advisor::value(const Position& position) const {
 Option Advisor::entry(const Position& position, Row row, bool scratch) const {
   require(*this, position);
   if (isFilled(position.filled, row)) throw std::invalid_argument("the row is already filled");
-  const EntryValues<1> entries(table_, position.filled, UpperSums<1>{position.upperSum});
+  const EntryValues<kQueryLanes> entries(table_, position.filled,
+                                         UpperSums<kQueryLanes>{position.upperSum, position.upperSum});
   Option option;
   option.kind = Option::Kind::kEnter;
   option.row = row;

@@ -61,6 +61,8 @@ DiceSets::DiceSets() : byKey_(kKeys, kNone) {
       count -= 2;
       set.minus[static_cast<std::size_t>(face - 1)] =
           count >= 0 ? byKey_[static_cast<std::size_t>(keyOf(counts))] : kNone;
+      if (count >= 0)
+        set.smaller[static_cast<std::size_t>(set.smallerCount++)] = set.minus[static_cast<std::size_t>(face - 1)];
     }
   }
 }

@@ -25,6 +25,9 @@ struct DiceSet {
   std::array<std::int16_t, kFaces> plus{};
   // The set with one die showing face f + 1 fewer; kNone when no die shows it.
   std::array<std::int16_t, kFaces> minus{};
+  // The same sets one die smaller, packed at the front.
+  std::array<std::int16_t, kFaces> smaller{};
+  int smallerCount = 0;
 };
 
 // Sets are numbered by size, so a pass in index order sees every subset of a set

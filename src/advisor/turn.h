@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "advisor/dicesets.h"
@@ -34,6 +35,17 @@ class RollPoints {
 
 template <int W>
 using Lane = std::array<Value, W>;
+
+// The lane loops go through the compiler's vector type two lanes at a time, one
+// SSE2 register: left to itself GCC keeps most of them scalar, every max among them.
+using Pair = Value __attribute__((vector_size(2 * sizeof(Value))));
+inline Pair load(const Value* at) {
+  Pair pair;
+  std::memcpy(&pair, at, sizeof pair);
+  return pair;
+}
+inline void store(Value* at, Pair pair) { std::memcpy(at, &pair, sizeof pair); }
+inline Pair larger(Pair a, Pair b) { return a < b ? b : a; }
 template <int W>
 using UpperSums = std::array<int, W>;
 
@@ -91,6 +103,7 @@ struct EntryValues {
 
 template <int W>
 struct Turn {
+  static_assert(W % 2 == 0, "lanes go in pairs");
   using Values = std::array<Lane<W>, kSets>;
   Values keep2;    // holding each set before the third roll
   Values keep1;    // holding each set before the second roll
@@ -100,10 +113,9 @@ struct Turn {
   const Lane<W>& solve(const EntryValues<W>& entries, const RollPoints& points) {
     enterBest(entries, points);
     averageDown(keep2);
-    bestKeep(keep2);
-    std::copy(scratch.begin() + kFirstRoll, scratch.end(), keep1.begin() + kFirstRoll);
+    bestKeep(keep2, keep1);
     averageDown(keep1);
-    bestKeep(keep1);
+    bestKeep(keep1, scratch);
     averageDown(scratch);
     return scratch[0];
   }
@@ -114,19 +126,20 @@ struct Turn {
     const auto& sets = DiceSets::instance();
     for (int roll = 0; roll < kRolls; ++roll) {
       const auto& counts = sets[kFirstRoll + roll].counts;
-      Lane<W> best;
-      best.fill(-std::numeric_limits<Value>::infinity());
+      std::array<Pair, W / 2> best;
+      best.fill(Pair{} - std::numeric_limits<Value>::infinity());
       for (int i = 0; i < entries.upperCount; ++i) {
         const auto face = static_cast<std::size_t>(entries.upperFaces[static_cast<std::size_t>(i)]);
         const auto& gain = entries.upperGain[static_cast<std::size_t>(i)][static_cast<std::size_t>(counts[face])];
-        for (int l = 0; l < W; ++l) best[l] = std::max(best[l], gain[l]);
+        for (int p = 0; p < W / 2; ++p) best[p] = larger(best[p], load(&gain[2 * p]));
       }
       for (int i = 0; i < entries.lowerCount; ++i) {
-        const Value p = points(roll, entries.lowerRows[static_cast<std::size_t>(i)]);
+        const Value score = points(roll, entries.lowerRows[static_cast<std::size_t>(i)]);
         const auto& next = entries.lowerNext[static_cast<std::size_t>(i)];
-        for (int l = 0; l < W; ++l) best[l] = std::max(best[l], p + next[l]);
+        for (int p = 0; p < W / 2; ++p) best[p] = larger(best[p], score + load(&next[2 * p]));
       }
-      keep2[static_cast<std::size_t>(kFirstRoll + roll)] = best;
+      auto& out = keep2[static_cast<std::size_t>(kFirstRoll + roll)];
+      for (int p = 0; p < W / 2; ++p) store(&out[2 * p], best[p]);
     }
   }
 
@@ -136,27 +149,32 @@ struct Turn {
     constexpr Value kSixth = Value{1} / 6;
     for (int i = kFirstRoll - 1; i >= 0; --i) {
       const auto& plus = sets[i].plus;
-      Lane<W> sum = values[static_cast<std::size_t>(plus[0])];
+      std::array<Pair, W / 2> sum;
+      const auto& first = values[static_cast<std::size_t>(plus[0])];
+      for (int p = 0; p < W / 2; ++p) sum[p] = load(&first[2 * p]);
       for (std::size_t f = 1; f < kFaces; ++f) {
         const auto& next = values[static_cast<std::size_t>(plus[f])];
-        for (int l = 0; l < W; ++l) sum[l] += next[l];
+        for (int p = 0; p < W / 2; ++p) sum[p] += load(&next[2 * p]);
       }
       auto& out = values[static_cast<std::size_t>(i)];
-      for (int l = 0; l < W; ++l) out[l] = sum[l] * kSixth;
+      for (int p = 0; p < W / 2; ++p) store(&out[2 * p], sum[p] * kSixth);
     }
   }
 
-  // After a roll the best hold is the best of all its subsets.
-  void bestKeep(const Values& keep) {
+  // After a roll the best hold is the best of all its subsets. The rolls' bests
+  // go to `rolls`, the start of the earlier stage; the smaller sets' stay in scratch.
+  void bestKeep(const Values& keep, Values& rolls) {
     const auto& sets = DiceSets::instance();
     for (int i = 0; i < kSets; ++i) {
-      Lane<W> best = keep[static_cast<std::size_t>(i)];
-      for (const auto smaller : sets[i].minus) {
-        if (smaller == kNone) continue;
-        const auto& other = scratch[static_cast<std::size_t>(smaller)];
-        for (int l = 0; l < W; ++l) best[l] = std::max(best[l], other[l]);
+      const auto& set = sets[i];
+      std::array<Pair, W / 2> most;
+      for (int p = 0; p < W / 2; ++p) most[p] = load(&keep[static_cast<std::size_t>(i)][2 * p]);
+      for (int k = 0; k < set.smallerCount; ++k) {
+        const auto& other = scratch[static_cast<std::size_t>(set.smaller[static_cast<std::size_t>(k)])];
+        for (int p = 0; p < W / 2; ++p) most[p] = larger(most[p], load(&other[2 * p]));
       }
-      scratch[static_cast<std::size_t>(i)] = best;
+      auto& best = (i < kFirstRoll ? scratch : rolls)[static_cast<std::size_t>(i)];
+      for (int p = 0; p < W / 2; ++p) store(&best[2 * p], most[p]);
     }
   }
 };
