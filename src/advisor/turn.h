@@ -10,7 +10,7 @@
 
 // One turn worked backwards from its entries to its start, for W upper sums at
 // once. Every averaging and best-keep step is the same for each upper sum, so
-// each step is a loop over W lanes that the compiler turns into vector code.
+// each step works on all W lanes together, two to a vector register.
 namespace korvex::advisor {
 
 // The points each row gives each roll, under one set of rules.
