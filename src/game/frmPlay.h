@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "game/gameview.h"
 #include "game/staterecord.h"
 #include "highscores/scorelist.h"
 #include "scoring/rows.h"
@@ -17,6 +18,7 @@ class QTimer;
 
 namespace korvex {
 
+class AdvisorWindow;
 class CommonDialog;
 class Label;
 class MenuGroup;
@@ -151,6 +153,13 @@ class frmPlay : public QMainWindow, private StateRecord {
   void animationStep();
   void animationTick();
 
+  // ui/advisor/advisoroption.cpp
+  void advisorOption(bool on);
+  void advisorStep();
+
+  // game/view.cpp
+  GameView view() const;
+
   // ui/help.cpp
   void helpMenu(int index);
   void contextHelp(int topic);
@@ -189,6 +198,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   CommonDialog* CommonDialog1;
   QMenu *mnuFile, *mnuOptions, *mnuHelp;
   MenuGroup *mnuFileItem, *mnuOptionsItem, *mnuHelpItem;
+  AdvisorWindow* advisor_ = nullptr;  // made when the advisor is first opened
 };
 
 }  // namespace korvex

@@ -21,6 +21,7 @@ void frmPlay::rollCommand() {
   animationStep();
   setdice();
   paintCaptions();
+  advisorStep();
 }
 
 void frmPlay::setdice() {

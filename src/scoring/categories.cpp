@@ -9,26 +9,32 @@
 namespace korvex {
 
 const std::array<frmPlay::Category, kRows> frmPlay::kCategories = {{
-    {"Aces", "lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr, &frmPlay::aces},
-    {"Dueces", "lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr, &frmPlay::dueces},
-    {"Threes", "lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr, &frmPlay::threes},
-    {"Fours", "lbl4", "lbl4v", &frmPlay::lbl4, &frmPlay::lbl4v, &StateRecord::fr, nullptr, &frmPlay::fours},
-    {"Fives", "lbl5", "lbl5v", &frmPlay::lbl5, &frmPlay::lbl5v, &StateRecord::fv, nullptr, &frmPlay::fives},
-    {"Sixes", "lbl6", "lbl6v", &frmPlay::lbl6, &frmPlay::lbl6v, &StateRecord::sx, nullptr, &frmPlay::sixes},
-    {"3 of a Kind", "lbl3kind", "lbl3kindv", &frmPlay::lbl3kind, &frmPlay::lbl3kindv, &StateRecord::tekind, "3kind",
-     &frmPlay::startStraightChain},
-    {"4 of a Kind", "lbl4kind", "lbl4kindv", &frmPlay::lbl4kind, &frmPlay::lbl4kindv, &StateRecord::frkind, "4kind",
-     &frmPlay::startStraightChain},
-    {"Full House", "LblFullhouse", "lblFullhousev", &frmPlay::LblFullhouse, &frmPlay::lblFullhousev,
+    {kRowCaptions[kAces], "lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr,
+     &frmPlay::aces},
+    {kRowCaptions[kDueces], "lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr,
+     &frmPlay::dueces},
+    {kRowCaptions[kThrees], "lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr,
+     &frmPlay::threes},
+    {kRowCaptions[kFours], "lbl4", "lbl4v", &frmPlay::lbl4, &frmPlay::lbl4v, &StateRecord::fr, nullptr,
+     &frmPlay::fours},
+    {kRowCaptions[kFives], "lbl5", "lbl5v", &frmPlay::lbl5, &frmPlay::lbl5v, &StateRecord::fv, nullptr,
+     &frmPlay::fives},
+    {kRowCaptions[kSixes], "lbl6", "lbl6v", &frmPlay::lbl6, &frmPlay::lbl6v, &StateRecord::sx, nullptr,
+     &frmPlay::sixes},
+    {kRowCaptions[kThreeKind], "lbl3kind", "lbl3kindv", &frmPlay::lbl3kind, &frmPlay::lbl3kindv, &StateRecord::tekind,
+     "3kind", &frmPlay::startStraightChain},
+    {kRowCaptions[kFourKind], "lbl4kind", "lbl4kindv", &frmPlay::lbl4kind, &frmPlay::lbl4kindv, &StateRecord::frkind,
+     "4kind", &frmPlay::startStraightChain},
+    {kRowCaptions[kFullHouse], "LblFullhouse", "lblFullhousev", &frmPlay::LblFullhouse, &frmPlay::lblFullhousev,
      &StateRecord::flhouse, nullptr, &frmPlay::startFullHouseChain},
-    {"Small Straight", "lblSmall", "lblSmallv", &frmPlay::lblSmall, &frmPlay::lblSmallv, &StateRecord::sm, "Small",
+    {kRowCaptions[kSmall], "lblSmall", "lblSmallv", &frmPlay::lblSmall, &frmPlay::lblSmallv, &StateRecord::sm, "Small",
      &frmPlay::startStraightChain},
-    {"Large Straight", "lblLarge", "lblLargev", &frmPlay::lblLarge, &frmPlay::lblLargev, &StateRecord::la, "Large",
+    {kRowCaptions[kLarge], "lblLarge", "lblLargev", &frmPlay::lblLarge, &frmPlay::lblLargev, &StateRecord::la, "Large",
      &frmPlay::startStraightChain},
-    {"Kor-Vex", "lblKorvex", "lblKorvexv", &frmPlay::lblKorvex, &frmPlay::lblKorvexv, &StateRecord::kor, nullptr,
-     &frmPlay::startKorvex},
-    {"Chance", "lblChance", "lblChancev", &frmPlay::lblChance, &frmPlay::lblChancev, &StateRecord::ch, nullptr,
-     &frmPlay::chance},
+    {kRowCaptions[kKorvex], "lblKorvex", "lblKorvexv", &frmPlay::lblKorvex, &frmPlay::lblKorvexv, &StateRecord::kor,
+     nullptr, &frmPlay::startKorvex},
+    {kRowCaptions[kChance], "lblChance", "lblChancev", &frmPlay::lblChance, &frmPlay::lblChancev, &StateRecord::ch,
+     nullptr, &frmPlay::chance},
 }};
 
 namespace {
@@ -56,6 +62,7 @@ void frmPlay::enter(Row row, int value) {
   total();
   normal();
   countrolls();
+  advisorStep();
 }
 
 // The upper rows and Chance always qualify; the rules say what they are worth

@@ -21,4 +21,11 @@ enum Row {
   kRows
 };
 
+// The captions of the rows as the score card shows them.
+inline constexpr const char* kRowCaptions[kRows] = {
+    "Aces",        "Dueces",     "Threes",         "Fours",          "Fives",   "Sixes", "3 of a Kind",
+    "4 of a Kind", "Full House", "Small Straight", "Large Straight", "Kor-Vex", "Chance"};
+
+constexpr const char* rowCaption(Row row) { return kRowCaptions[row]; }
+
 }  // namespace korvex

@@ -16,7 +16,10 @@ constexpr int kRestLeft = -64;
 }  // namespace
 
 void frmPlay::optionsMenu(int index) {
-  if (QAction* item = mnuOptionsItem->item(index)) item->setChecked(!item->isChecked());
+  QAction* item = mnuOptionsItem->item(index);
+  if (item == nullptr) return;
+  item->setChecked(!item->isChecked());
+  if (index == 2) advisorOption(item->isChecked());
 }
 
 void frmPlay::soundStep() {

@@ -152,6 +152,7 @@ void frmPlay::buildMenus() {
   mnuOptionsItem = new MenuGroup(mnuOptions, QStringLiteral("mnuOptionsItem"));
   mnuOptionsItem->add(0, tr("Sound"))->setCheckable(true);
   mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
+  mnuOptionsItem->add(2, tr("Advisor"))->setCheckable(true);
   connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -236,6 +237,7 @@ void frmPlay::applyInitialLayout() {
 
   mnuOptionsItem->item(0)->setChecked(true);
   mnuOptionsItem->item(1)->setChecked(true);
+  advisorOption(false);
 }
 
 }  // namespace korvex

@@ -1,0 +1,50 @@
+// The advisor's costs: a whole solve, one position's advice, reading the cached table.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "advisor/advisor.h"
+#include "advisor/solver.h"
+#include "advisor/tablecache.h"
+
+namespace {
+
+using namespace korvex;
+using namespace korvex::advisor;
+
+const Advisor& solved() {
+  static const Advisor advisor(*solveTable(rules::kGameRules));
+  return advisor;
+}
+
+void BM_SolveWholeTable(benchmark::State& state) {
+  SolveOptions options;
+  options.threads = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(solveTable(rules::kGameRules, options));
+}
+BENCHMARK(BM_SolveWholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Mid-game, both upper and lower rows open, so every kind of option is priced.
+void BM_Advice(benchmark::State& state) {
+  const auto& advisor = solved();
+  Position position;
+  position.filled = rowBit(kAces) | rowBit(kFours) | rowBit(kFullHouse) | rowBit(kChance);
+  position.upperSum = 15;
+  position.rolls = static_cast<int>(state.range(0));
+  position.dice = {2, 5, 5, 3, 6};
+  for (auto _ : state) benchmark::DoNotOptimize(advisor.options(position));
+}
+BENCHMARK(BM_Advice)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadCachedTable(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / "korvex-advisor-bench" / tableFileName(rules::kGameRules);
+  saveTable(solved().table(), file);
+  for (auto _ : state) benchmark::DoNotOptimize(loadTable(file, rules::kGameRules));
+  std::filesystem::remove_all(file.parent_path());
+}
+BENCHMARK(BM_LoadCachedTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

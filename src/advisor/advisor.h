@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advisor/dicesets.h"
+#include "advisor/table.h"
+
+// Advice for one position of a game, read from a solved table. The queries are
+// const and keep no state, so any thread may ask once the table is in place.
+namespace korvex::advisor {
+
+class RollPoints;
+
+struct Position {
+  Filled filled = kNoneFilled;
+  int upperSum = 0;    // the upper rows' points so far
+  int rolls = 0;       // rolls taken this turn, 0 .. 3
+  rules::Dice dice{};  // ignored before the first roll
+};
+
+using Held = std::array<bool, kDice>;  // by die position, 0 .. 4
+
+struct Option {
+  enum class Kind { kHold, kEnter };
+  Kind kind = Kind::kEnter;
+  Held held{};        // for a hold: the dice kept, the others are rolled
+  Row row = kChance;  // for an entry
+  int points = 0;     // for an entry: what it scores, 0 for a scratch
+  // Expected points from here to the end of the game, this entry and the bonus
+  // included, the points already on the card not.
+  double value = 0.0;
+};
+
+class Advisor {
+ public:
+  explicit Advisor(Table table);
+
+  const Table& table() const { return table_; }
+  const rules::Parameters& rules() const { return table_.rules(); }
+
+  // Why the position cannot arise in a game, or nothing when it can. The queries
+  // below throw std::invalid_argument for such a position.
+  std::optional<std::string> problem(const Position& position) const;
+
+  // The position's value under best play. Before the first roll, the turn start.
+  double value(const Position& position) const;
+  // Every choice the position offers, best first: each distinct hold after a
+  // first or second roll, and each open row after any roll. None before the first roll.
+  std::vector<Option> options(const Position& position) const;
+  // Entering the dice into an open row; with `scratch` the row takes 0 even if the dice qualify.
+  Option entry(const Position& position, Row row, bool scratch = false) const;
+  // Keeping the held dice after a first or second roll and rolling the rest.
+  Option hold(const Position& position, const Held& held) const;
+  // What a choice gives away against the best one.
+  double cost(const Position& position, const Option& chosen) const;
+
+ private:
+  Table table_;
+  std::shared_ptr<const RollPoints> points_;
+};
+
+}  // namespace korvex::advisor

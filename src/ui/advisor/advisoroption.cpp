@@ -1,0 +1,30 @@
+// The Advisor item of the Options menu: its check mark opens and closes the
+// advisor's window, which follows the game through a copy of what the window
+// shows after every command.
+#include <QAction>
+
+#include "game/frmPlay.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/platform/menugroup.h"
+
+namespace korvex {
+
+void frmPlay::advisorOption(bool on) {
+  mnuOptionsItem->item(2)->setChecked(on);
+  if (!on) {
+    if (advisor_ != nullptr) advisor_->hide();
+    return;
+  }
+  if (advisor_ == nullptr) {
+    advisor_ = new AdvisorWindow(runtime_.cacheDir, this);
+    connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(2)->setChecked(false); });
+  }
+  advisor_->open();
+  advisorStep();
+}
+
+void frmPlay::advisorStep() {
+  if (advisor_ != nullptr && advisor_->isVisible()) advisor_->follow(view());
+}
+
+}  // namespace korvex

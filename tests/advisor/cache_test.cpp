@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "advisor/tablecache.h"
+
+namespace korvex::advisor {
+namespace {
+
+class TableCache : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(testing::TempDir()) /
+              ("korvex-cache-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Values that differ everywhere, so a misplaced or lost one shows.
+  static Table sample(const rules::Parameters& rules = rules::kGameRules) {
+    Table table(rules);
+    auto& values = table.values();
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>(i) / 7.0;
+    return table;
+  }
+
+  std::filesystem::path file() const { return folder_ / tableFileName(rules::kGameRules); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(TableCache, RoundTripKeepsEveryValueAndLeavesNoTemporary) {
+  const auto table = sample();
+  ASSERT_TRUE(saveTable(table, file()));
+  const auto loaded = loadTable(file(), rules::kGameRules);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->values(), table.values());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(TableCache, MissingFileIsRejected) { EXPECT_FALSE(loadTable(file(), rules::kGameRules).has_value()); }
+
+TEST_F(TableCache, DamagedFileIsRejected) {
+  ASSERT_TRUE(saveTable(sample(), file()));
+  const auto size = std::filesystem::file_size(file());
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } cases[] = {
+      {"truncated", [&] { std::filesystem::resize_file(file(), size - 1); }},
+      {"lengthened", [&] { std::ofstream(file(), std::ios::binary | std::ios::app) << 'x'; }},
+      {"a value changed",
+       [&] {
+         std::fstream out(file(), std::ios::binary | std::ios::in | std::ios::out);
+         out.seekp(static_cast<std::streamoff>(size / 2));
+         out.put('\x7f');
+       }},
+      {"emptied", [&] { std::ofstream(file(), std::ios::binary | std::ios::trunc); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(saveTable(sample(), file()));
+    c.damage();
+    EXPECT_FALSE(loadTable(file(), rules::kGameRules).has_value());
+  }
+}
+
+TEST_F(TableCache, OtherRulesAreRejected) {
+  ASSERT_TRUE(saveTable(sample(), file()));
+  rules::Parameters threshold;
+  threshold.bonusAbove = 62;
+  rules::Parameters fullHouse;
+  fullHouse.fiveEqualIsFullHouse = false;
+  rules::Parameters points;
+  points.bonusPoints = 30;
+  for (const auto& other : {threshold, fullHouse, points}) {
+    EXPECT_NE(tableFileName(other), tableFileName(rules::kGameRules));
+    // Even under the right name, a table for other rules must not be used.
+    EXPECT_FALSE(loadTable(file(), other).has_value());
+  }
+}
+
+TEST_F(TableCache, UnwritableFolderFailsQuietly) {
+  std::filesystem::create_directories(folder_);
+  std::ofstream(folder_ / "plain-file") << "not a folder";
+  EXPECT_FALSE(saveTable(sample(), folder_ / "plain-file" / "table.bin"));
+}
+
+}  // namespace
+}  // namespace korvex::advisor
