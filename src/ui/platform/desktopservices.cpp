@@ -2,6 +2,7 @@
 
 #include <canberra.h>
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -9,6 +10,20 @@
 #include "ui/runtime/textfit.h"
 
 namespace korvex {
+
+namespace {
+
+// Title bars draw the title in a larger bold font beside the window's icon
+// and three buttons; a box this wide shows its whole title on the common
+// desktops.
+int titleBarWidth(const QWidget& box, const QString& title) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  constexpr int kTitleBarButtons = 4 * 40;
+  return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kTitleBarButtons;
+}
+
+}  // namespace
 
 DesktopServices::DesktopServices(QString programDir) : programDir_(std::move(programDir)) {}
 
@@ -22,6 +37,7 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
+  box.setMinimumWidth(titleBarWidth(box, title));
   // The box takes no more text than a score-file record holds.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
     const QString fitted = fitUtf8(text, kMaxTextBytes);
