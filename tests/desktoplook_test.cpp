@@ -53,8 +53,9 @@ TEST_F(DesktopColours, ClientAreaStaysWhiteAndReadable) {
     for (QWidget* control : std::initializer_list<QWidget*>{button("cmdRoll"), button("cmdThird"), scratchList()}) {
       SCOPED_TRACE(control->objectName().toStdString());
       const QPalette colours = control->palette();
-      EXPECT_GE(contrast(colours.color(QPalette::ButtonText), colours.color(QPalette::Button)), 128);
-      EXPECT_GE(contrast(colours.color(QPalette::Text), colours.color(QPalette::Base)), 128);
+      const auto active = [&colours](QPalette::ColorRole role) { return colours.color(QPalette::Active, role); };
+      EXPECT_GE(contrast(active(QPalette::ButtonText), active(QPalette::Button)), 128);
+      EXPECT_GE(contrast(active(QPalette::Text), active(QPalette::Base)), 128);
     }
     // The text drawn in black still shows as black.
     EXPECT_EQ(label("Label2")->textColor(), QColor(Qt::black));

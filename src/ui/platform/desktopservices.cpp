@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/platform/helpviewer.h"
@@ -19,8 +20,8 @@ namespace {
 int titleBarWidth(const QWidget& box, const QString& title) {
   QFont bold = box.font();
   bold.setBold(true);
-  constexpr int kTitleBarButtons = 4 * 40;
-  return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kTitleBarButtons;
+  constexpr int kIconAndButtons = 4 * 40;
+  return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kIconAndButtons;
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
-  box.setMinimumWidth(titleBarWidth(box, title));
+  // The box keeps its own layout's width, so the field is what widens it.
+  if (auto* field = box.findChild<QLineEdit*>()) field->setMinimumWidth(titleBarWidth(box, title));
   // The box takes no more text than a score-file record holds.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
     const QString fitted = fitUtf8(text, kMaxTextBytes);
