@@ -3,10 +3,12 @@ set(CPACK_PACKAGE_NAME kor-vex)
 set(CPACK_PACKAGE_VENDOR "Kor-Vex developers")
 set(CPACK_PACKAGE_CONTACT "${KORVEX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A dice game for one player in one window. A game has thirteen turns; in each you roll five dice up to three \
-times, hold the ones you like between rolls, and enter the dice into one of thirteen categories of the score card, \
-or scratch one for nothing. Fill all thirteen and the best totals go onto a ten-place high-score list.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A dice game for one player in one window. A game has thirteen turns; in\n"
+       "each you roll five dice up to three times, hold the ones you like between\n"
+       "rolls, and enter the dice into one of thirteen categories of the score\n"
+       "card, or scratch one for nothing. Fill all thirteen and the best totals go\n"
+       "onto a ten-place high-score list.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
