@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev clang-tidy
-  desktop-file-utils appstream lintian
+  file desktop-file-utils appstream lintian
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"
