@@ -4,9 +4,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libcanberra-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libcanberra-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev clang-tidy
+  file desktop-file-utils appstream lintian
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"

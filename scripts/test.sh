@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and its tests with warnings as errors and runs every test
 # headless and checks the sources with clang-tidy; then runs the tests once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# more under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the
+# Debian package and checks the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,3 +19,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKORVEX_WERROR=ON -DKORVE
 cmake --build build-sanitize -j"$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The installed desktop program: package, menu entry, AppStream data, lintian,
+# launcher and a start of the installed game.
+scripts/check-install.sh

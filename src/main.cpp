@@ -3,9 +3,14 @@
 
 #include "game/frmPlay.h"
 #include "ui/platform/desktopservices.h"
+#include "version.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The desktop matches the window to the program's menu entry by these.
+  QApplication::setApplicationName(QStringLiteral("kor-vex"));
+  QApplication::setApplicationVersion(QString::fromLatin1(korvex::kVersion));
+  QApplication::setDesktopFileName(QString::fromLatin1(korvex::kAppId));
   korvex::Runtime runtime;
   runtime.programDir = QCoreApplication::applicationDirPath();
   runtime.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

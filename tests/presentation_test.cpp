@@ -12,6 +12,7 @@
 #include "ui/art/tumbleframes.h"
 #include "ui/platform/desktopservices.h"
 #include "ui/platform/helpviewer.h"
+#include "version.h"
 
 namespace korvex::test {
 namespace {
@@ -154,6 +155,25 @@ TEST_F(Presentation, HelpMenuCommands) {
   EXPECT_EQ(state().numrolls, 0);
 }
 
+// Help > About, the last item of the Help menu, names the program, its
+// version and licence, and leaves the game as it was.
+TEST_F(Presentation, AboutBoxNamesVersionAndLicence) {
+  roll();
+  EXPECT_EQ(window().findChild<QMenu*>("mnuHelp")->actions().last(), menuItem("mnuHelpItem_2"));
+  EXPECT_EQ(menuItem("mnuHelpItem_2")->text(), "&About Kor-Vex");
+  chooseMenu("mnuHelpItem_2");
+  ASSERT_EQ(services_.boxes.size(), 1u);
+  const FakeServices::Box& box = services_.boxes[0];
+  EXPECT_EQ(box.title, "About Kor-Vex");
+  EXPECT_EQ(box.buttons, Services::kOkOnly);
+  for (const QString& part : {QStringLiteral("Kor-Vex ") + QString::fromLatin1(kVersion), QStringLiteral("dice game"),
+                              QStringLiteral("GNU General Public License, version 3")})
+    EXPECT_TRUE(box.text.contains(part)) << part.toStdString();
+  EXPECT_TRUE(services_.helps.empty());
+  EXPECT_EQ(state().numrolls, 1);
+  EXPECT_EQ(label("lblcounterv")->text(), "1");
+}
+
 TEST_F(Presentation, F1AsksForTheTopicOfTheFocusedControl) {
   roll();
   const std::pair<const char*, int> cases[] = {{"cmdRoll", 8}, {"cmdFirst", 7}, {"cmdFifth", 7}, {"Scratch", 9}};
@@ -279,6 +299,26 @@ TEST(DesktopDialogs, NameBoxTakesNoMoreThanARecordHolds) {
       services.inputBox(nullptr, "Congratulations!  What is your name?", "You made the high score list!");
   EXPECT_EQ(shown, QString(95, QLatin1Char('x')));
   EXPECT_EQ(name, shown);
+}
+
+// The name box is wide enough for its title in a title bar's bold font
+// beside the bar's buttons.
+TEST(DesktopDialogs, NameBoxShowsItsWholeTitle) {
+  DesktopServices services(QString{});
+  const QString title = QStringLiteral("You made the high score list!");
+  int width = 0;
+  int needed = 0;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QFont bold = box->font();
+    bold.setBold(true);
+    needed = QFontMetrics(bold).horizontalAdvance(title) + 3 * 32;
+    width = box->width();
+    qobject_cast<QDialog*>(box)->reject();
+  });
+  services.inputBox(nullptr, QStringLiteral("Congratulations!  What is your name?"), title);
+  EXPECT_GE(width, needed);
 }
 
 }  // namespace

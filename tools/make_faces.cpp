@@ -1,4 +1,5 @@
-// Writes the six die-face bitmaps the game loads at run time.
+// Writes the six die-face bitmaps the game loads at run time, and the same
+// faces at twice the resolution for screens with a device pixel ratio of 2.
 #include <QDir>
 #include <QString>
 #include <cstdio>
@@ -11,11 +12,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir outDir(QString::fromLocal8Bit(argv[1]));
-  for (int face = 1; face <= 6; ++face) {
-    const QString path = outDir.filePath(QStringLiteral("dice%1.bmp").arg(face));
-    if (!korvex::drawDieFace(face).save(path, "BMP")) {
-      std::fprintf(stderr, "make_faces: cannot write %s\n", qPrintable(path));
-      return 1;
+  for (const int scale : {1, 2}) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    for (int face = 1; face <= 6; ++face) {
+      const QString path = outDir.filePath(QStringLiteral("dice%1%2.bmp").arg(face).arg(suffix));
+      if (!korvex::drawDieFace(face, scale).save(path, "BMP")) {
+        std::fprintf(stderr, "make_faces: cannot write %s\n", qPrintable(path));
+        return 1;
+      }
     }
   }
   return 0;

@@ -13,6 +13,7 @@
 #include "ui/platform/label.h"
 #include "ui/platform/menugroup.h"
 #include "ui/platform/services.h"
+#include "version.h"
 
 namespace korvex {
 
@@ -64,6 +65,15 @@ void frmPlay::helpMenu(int index) {
     CommonDialog1->HelpFile = QStringLiteral("kor-vex.HLP");
     CommonDialog1->HelpCommand = Services::kHelpContents;
     CommonDialog1->ShowHelp();
+    return;
+  }
+  if (index == 2) {
+    runtime_.services->messageBox(
+        this,
+        tr("Kor-Vex %1\n\nA dice game for one player: thirteen turns of five dice to fill a score card and "
+           "reach the high-score list.\n\nLicensed under the GNU General Public License, version 3 or later.")
+            .arg(QString::fromLatin1(kVersion)),
+        Services::kOkOnly, tr("About Kor-Vex"));
     return;
   }
   runtime_.services->messageBox(

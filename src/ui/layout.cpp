@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "game/frmPlay.h"
@@ -30,6 +31,18 @@ const QColor kRed(255, 0, 0);
 
 const char* const kDieNames[5] = {"First", "Second", "Third", "Fourth", "Fifth"};
 
+// The client area is white on every desktop. Where the desktop's colours are
+// dark, light text and controls would fade into it, so it takes the style's
+// own light colours instead.
+QPalette clientPalette(const QWidget& client) {
+  QPalette palette = client.palette();
+  if (palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()) {
+    palette = client.style()->standardPalette();
+  }
+  palette.setColor(QPalette::Window, Qt::white);
+  return palette;
+}
+
 }  // namespace
 
 const frmPlay::PlainLabel frmPlay::kPlainLabels[] = {
@@ -49,9 +62,7 @@ void frmPlay::buildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
-  QPalette white = client->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  client->setPalette(white);
+  client->setPalette(clientPalette(*client));
   setCentralWidget(client);
 
   const auto picture = [client](const QString& name) {
@@ -160,6 +171,7 @@ void frmPlay::buildMenus() {
   mnuHelpItem = new MenuGroup(mnuHelp, QStringLiteral("mnuHelpItem"));
   mnuHelpItem->add(0, tr("&Contents"));
   mnuHelpItem->add(1, tr("Context &Sensitive Help"));
+  mnuHelpItem->add(2, tr("&About Kor-Vex"));
   connect(mnuHelpItem, &MenuGroup::clicked, this, &frmPlay::helpMenu);
 }
 
@@ -190,7 +202,7 @@ void frmPlay::applyInitialLayout() {
     l->show();
   }
   Label1->setTextColor(kRed);
-  lblScore->setTextColor(QApplication::palette().color(QPalette::WindowText));
+  lblScore->setTextColor(centralWidget()->palette().color(QPalette::WindowText));
 
   Scratch->setGeometry(368, 176, 105, 21);
   Scratch->setCurrentIndex(-1);

@@ -12,7 +12,6 @@ namespace korvex {
 
 namespace {
 
-
 // Pip positions on a 3 x 3 grid: -1 / 0 / +1 in each direction.
 std::vector<std::array<int, 2>> pipCells(int face) {
   switch (face) {
@@ -35,13 +34,14 @@ std::vector<std::array<int, 2>> pipCells(int face) {
 
 }  // namespace
 
-QImage drawDieFace(int face) {
-  QImage image(kDieWidth, kDieHeight, QImage::Format_RGB32);
+QImage drawDieFace(int face, int scale) {
+  QImage image(kDieWidth * scale, kDieHeight * scale, QImage::Format_RGB32);
   image.fill(Qt::white);
   if (face < 1 || face > 6) return image;
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
 
   // A 2 px pen centred on a pixel boundary keeps the straight sides crisp.
   painter.setPen(QPen(Qt::black, 2.0));

@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QRect>
+#include <QRectF>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace korvex {
@@ -51,38 +52,36 @@ QPainterPath circle(qreal radius) {
   return path;
 }
 
-QPen pixelPen(const QColor& colour, int width) {
-  QPen pen(colour, width);
-  pen.setCosmetic(true);
-  return pen;
+// Pens are whole pixels wide at 32 pixels and below; above, they grow with
+// the eye so that it keeps its proportions.
+QPen eyePen(const QColor& colour, int width, int size) {
+  return QPen(colour, width * std::max(1, qRound(size / 32.0)));
 }
 
 }  // namespace
 
-QImage drawEyeImage(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-
+void paintEye(QPainter& painter, int size) {
   const QTransform toPixels = QTransform::fromScale(size / 32.0, size / 32.0);
   const QPainterPath opening = between(kUpperControl, kLowerControl);
 
-  QPainter painter(&image);
+  // Small sizes stay aliased in flat colours; large ones can afford smooth edges.
+  painter.setRenderHint(QPainter::Antialiasing, size > 32);
   painter.fillPath(toPixels.map(opening), kWhite);
   painter.fillPath(toPixels.map(opening.intersected(circle(6.5))), kNavy);
   painter.fillPath(toPixels.map(opening.intersected(circle(size >= 32 ? 5.5 : 4.5))), kBlue);
   painter.fillPath(toPixels.map(circle(2.5)), kBlack);
-  if (size >= 32) painter.fillRect(QRect(17, 15, 2, 2), kWhite);
+  if (size >= 32) painter.fillRect(toPixels.mapRect(QRectF(17, 15, 2, 2)), kWhite);
 
   // The upper lid hangs over the top of the iris.
   painter.fillPath(toPixels.map(between(kUpperControl, kLidControl)), kLightGrey);
-  painter.setPen(pixelPen(kDarkGrey, 1));
+  painter.setPen(eyePen(kDarkGrey, 1, size));
   painter.drawPath(toPixels.map(curve(kLowerControl)));
-  painter.setPen(pixelPen(kBlack, size >= 32 ? 2 : 1));
+  painter.setPen(eyePen(kBlack, size >= 32 ? 2 : 1, size));
   painter.drawPath(toPixels.map(curve(kUpperControl)));
 
   // Lashes fan out from the upper lid, away from a point below the eye.
   // At 16 pixels five lashes would run together, so only three are drawn.
-  painter.setPen(pixelPen(kBlack, 1));
+  painter.setPen(eyePen(kBlack, 1, size));
   const QPointF hub(16, 30);
   const QList<qreal> lashes = size >= 32 ? QList<qreal>{0.2, 0.35, 0.5, 0.65, 0.8} : QList<qreal>{0.25, 0.5, 0.75};
   for (const qreal t : lashes) {
@@ -91,6 +90,13 @@ QImage drawEyeImage(int size) {
     const QPointF tip = root + away * (4.0 / std::hypot(away.x(), away.y()));
     painter.drawLine(toPixels.map(root), toPixels.map(tip));
   }
+}
+
+QImage drawEyeImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  paintEye(painter, size);
   return image;
 }
 

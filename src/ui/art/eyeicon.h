@@ -3,7 +3,13 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace korvex {
+
+// Paints the eye into the square from (0, 0) to (size, size) of any painter:
+// a picture, or a scalable drawing.
+void paintEye(QPainter& painter, int size);
 
 // A size x size picture of an eye on a transparent background, drawn aliased
 // in a handful of flat colours so it stays sharp at 32 and 16 pixels.

@@ -2,13 +2,29 @@
 
 #include <canberra.h>
 
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/platform/helpviewer.h"
 #include "ui/runtime/textfit.h"
 
 namespace korvex {
+
+namespace {
+
+// Title bars draw the title in a larger bold font beside the window's icon
+// and three buttons; a box this wide shows its whole title on the common
+// desktops.
+int titleBarWidth(const QWidget& box, const QString& title) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  constexpr int kIconAndButtons = 4 * 40;
+  return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kIconAndButtons;
+}
+
+}  // namespace
 
 DesktopServices::DesktopServices(QString programDir) : programDir_(std::move(programDir)) {}
 
@@ -22,6 +38,8 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
+  // The box keeps its own layout's width, so the field is what widens it.
+  if (auto* field = box.findChild<QLineEdit*>()) field->setMinimumWidth(titleBarWidth(box, title));
   // The box takes no more text than a score-file record holds.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
     const QString fitted = fitUtf8(text, kMaxTextBytes);

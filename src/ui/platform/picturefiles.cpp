@@ -7,7 +7,7 @@
 
 namespace korvex {
 
-QImage PictureFiles::read(const QString& path) {
+QImage PictureFiles::read(const QString& path, int devicePixelRatio) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
     read_.remove(path);
@@ -23,7 +23,8 @@ QImage PictureFiles::read(const QString& path) {
   const auto known = read_.constFind(path);
   if (known != read_.constEnd() && known->stamp == stamp) return known->image;
   QImageReader reader(path);
-  const QImage image = reader.read();
+  QImage image = reader.read();
+  image.setDevicePixelRatio(devicePixelRatio);
   read_.insert(path, {stamp, image});
   return image;
 }

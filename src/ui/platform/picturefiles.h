@@ -13,9 +13,9 @@ namespace korvex {
 // once while an unchanged file costs one stat instead of a decode.
 class PictureFiles {
  public:
-  // The picture in the file at `path`; a null image when there is none or it
-  // cannot be read.
-  QImage read(const QString& path);
+  // The picture in the file at `path`, drawn at `devicePixelRatio` pixels a
+  // logical pixel; a null image when there is none or it cannot be read.
+  QImage read(const QString& path, int devicePixelRatio = 1);
 
  private:
   using Stamp = std::array<long long, 7>;  // device, inode, size, modified and changed times

@@ -1,0 +1,21 @@
+# The Debian package: `cpack -G DEB` in a Release build.
+set(CPACK_PACKAGE_NAME kor-vex)
+set(CPACK_PACKAGE_VENDOR "Kor-Vex developers")
+set(CPACK_PACKAGE_CONTACT "${KORVEX_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A dice game for one player in one window. A game has thirteen turns; in\n"
+       "each you roll five dice up to three times, hold the ones you like between\n"
+       "rolls, and enter the dice into one of thirteen categories of the score\n"
+       "card, or scratch one for nothing. Fill all thirteen and the best totals go\n"
+       "onto a ten-place high-score list.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's fonts; without them the captions would not fit their places.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+include(CPack)

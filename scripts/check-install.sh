@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release build and checks the installed
+# program as a player's desktop meets it: the files it installs, the menu
+# entry, the AppStream data, lintian, the launcher, and a start of the
+# installed game from an unrelated folder. Prints a line per check and stops
+# at the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-package
+expected=tests/install/files.txt
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+ok() { echo "check-install: ok: $*"; }
+fail() {
+  echo "check-install: FAILED: $*" >&2
+  exit 1
+}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVEX_TESTS=OFF -DKORVEX_BENCHMARKS=OFF > /dev/null
+cmake --build "$build" -j"$(nproc)" > /dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+rm -f "$build"/kor-vex_*.deb
+(cd "$build" && cpack -G DEB > /dev/null)
+deb="$build/kor-vex_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb"
+ok "package $deb"
+
+# The installed files, once from an install into a staging folder and once
+# as the package holds them.
+root="$work/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr > /dev/null
+(cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort > "$work/installed"
+diff -u "$expected" "$work/installed" || fail "a staged install differs from $expected"
+ok "staged install holds the files of $expected"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort > "$work/packaged"
+diff -u "$expected" "$work/packaged" || fail "the package differs from $expected"
+ok "package holds the files of $expected"
+dpkg-deb --field "$deb" Section | grep -qx games || fail "package section is not games"
+dpkg-deb --field "$deb" Depends | grep -q libqt6widgets6 || fail "package does not depend on the Qt libraries"
+ok "package section and dependencies"
+
+desktop-file-validate "$root/usr/share/applications/org.korvex.KorVex.desktop" || fail "desktop-file-validate"
+ok "desktop-file-validate"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.korvex.KorVex.metainfo.xml" ||
+  fail "appstreamcli validate"
+ok "appstreamcli validate --pedantic"
+lintian --fail-on error "$deb" || fail "lintian"
+ok "lintian: no errors"
+
+launcher="$root/usr/bin/kor-vex"
+out=$("$launcher" --help) || fail "kor-vex --help exits with $?"
+grep -q '^usage: kor-vex' <<< "$out" || fail "kor-vex --help prints no usage"
+ok "kor-vex --help"
+out=$("$launcher" --version) || fail "kor-vex --version exits with $?"
+[ "$out" = "kor-vex $version" ] || fail "kor-vex --version prints '$out'"
+ok "kor-vex --version"
+for args in "--bogus" "--help --version" "-platform offscreen"; do
+  status=0
+  # shellcheck disable=SC2086  # the words are the arguments
+  "$launcher" $args > "$work/out" 2> "$work/err" || status=$?
+  [ "$status" -eq 2 ] || fail "kor-vex $args exits with $status, not 2"
+  [ ! -s "$work/out" ] && [ "$(wc -l < "$work/err")" -eq 1 ] && grep -q '^usage: kor-vex' "$work/err" ||
+    fail "kor-vex $args does not print one line of usage on stderr"
+done
+ok "kor-vex with a wrong argument: usage and status 2"
+
+# Starts the installed game through the launcher in `folder`, with the data
+# home at `data_home`, and waits for its score file to appear at `scores`.
+start_game() {
+  local folder=$1 data_home=$2 scores=$3
+  mkdir -p "$folder" "$work/home"
+  (cd "$folder" && HOME="$work/home" XDG_DATA_HOME="$data_home" QT_QPA_PLATFORM=offscreen \
+    exec "$launcher" > "$work/out" 2> "$work/err") &
+  game_pid=$!
+  for _ in $(seq 300); do
+    [ -e "$scores" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/err")"
+    sleep 0.1
+  done
+  [ -e "$scores" ] || fail "no score file at $scores after 30 seconds"
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
+start_game "$work/elsewhere" "$work/home/data" "$work/home/data/kor-vex/hscore.scr"
+[ ! -e "$work/elsewhere/hscore.scr" ] || fail "the game wrote its score file into the folder it was started from"
+[ "$(stat -c %a "$work/home/data/kor-vex")" = 700 ] || fail "the data folder is not private"
+ok "installed game started from another folder keeps its scores in the data folder"
+
+# A file where the data home should be: the folder cannot be made, even by root.
+touch "$work/blocked"
+start_game "$work/here" "$work/blocked/data" "$work/here/hscore.scr"
+grep -q "cannot use $work/blocked/data/kor-vex" "$work/err" || fail "the launcher does not say the data folder failed"
+ok "unusable data folder: said on stderr, scores kept in the current folder"
