@@ -23,8 +23,10 @@ int turnOf(const GameView& view) {
 }  // namespace
 
 std::optional<Position> Follower::position(const GameView& view) const {
-  const Position position{
-      filledOf(view), view.upperSum, view.rolls, {view.dice[0], view.dice[1], view.dice[2], view.dice[3], view.dice[4]}};
+  const Position position{filledOf(view),
+                          view.upperSum,
+                          view.rolls,
+                          {view.dice[0], view.dice[1], view.dice[2], view.dice[3], view.dice[4]}};
   if (advisor_.problem(position)) return std::nullopt;
   return position;
 }

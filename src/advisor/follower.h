@@ -19,11 +19,11 @@ struct Decision {
 };
 
 struct Review {
-  int total = 0;          // the game's final total
-  double expected = 0.0;  // what best play expects from an empty card
-  double lost = 0.0;      // the points given away in the decisions followed
-  double luck = 0.0;      // the rest: total - expected + lost
-  int decisions = 0;      // how many decisions were followed
+  int total = 0;                                       // the game's final total
+  double expected = 0.0;                               // what best play expects from an empty card
+  double lost = 0.0;                                   // the points given away in the decisions followed
+  double luck = 0.0;                                   // the rest: total - expected + lost
+  int decisions = 0;                                   // how many decisions were followed
   std::vector<std::pair<int, double>> costliestTurns;  // (turn, cost): the two that cost most, costliest first
 };
 

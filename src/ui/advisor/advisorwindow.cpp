@@ -92,11 +92,11 @@ QString AdvisorWindow::describe(const advisor::Option& option, const GameView& v
 
 void AdvisorWindow::render(const GameView& view, const std::optional<advisor::Decision>& decision) {
   if (decision) {
-    lastChoice_->setText(decision->cost < 0.05
-                             ? tr("Your last choice, %1, was the best (cost 0.0).").arg(describe(decision->chosen, view))
-                             : tr("Your last choice, %1, cost %2 points against the best, %3.")
-                                   .arg(describe(decision->chosen, view), points(decision->cost),
-                                        describe(decision->best, view)));
+    lastChoice_->setText(
+        decision->cost < 0.05
+            ? tr("Your last choice, %1, was the best (cost 0.0).").arg(describe(decision->chosen, view))
+            : tr("Your last choice, %1, cost %2 points against the best, %3.")
+                  .arg(describe(decision->chosen, view), points(decision->cost), describe(decision->best, view)));
   }
   if (view.over) {
     const advisor::Review review = follower_->review(view.total);

@@ -1,0 +1,69 @@
+// The advisor's window beside the game: off in every freshly built window,
+// opened and closed by its Options item, following a played turn.
+#include <QLabel>
+#include <QTest>
+
+#include "fixture.h"
+#include "ui/advisor/advisorwindow.h"
+
+namespace korvex::test {
+namespace {
+
+class AdvisorTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    runtime_->cacheDir = path(QStringLiteral("cache"));
+  }
+  QAction* item() { return menuItem("mnuOptionsItem_2"); }
+  AdvisorWindow* advisor() { return window().findChild<AdvisorWindow*>(QStringLiteral("advisorWindow")); }
+  QString text(const char* name) { return advisor()->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+};
+
+TEST_F(AdvisorTest, OffInEveryFreshlyBuiltWindow) {
+  EXPECT_TRUE(item()->isCheckable());
+  EXPECT_FALSE(item()->isChecked());
+  EXPECT_EQ(item()->text(), QStringLiteral("Advisor"));
+  EXPECT_EQ(advisor(), nullptr);
+
+  chooseMenu("mnuOptionsItem_2");
+  EXPECT_TRUE(item()->isChecked());
+  ASSERT_NE(advisor(), nullptr);
+  EXPECT_TRUE(advisor()->isVisible());
+
+  chooseMenu("mnuFileItem_0");
+  EXPECT_FALSE(item()->isChecked());
+  EXPECT_FALSE(advisor()->isVisible());
+}
+
+TEST_F(AdvisorTest, ClosingItsWindowClearsTheCheckMark) {
+  chooseMenu("mnuOptionsItem_2");
+  ASSERT_TRUE(advisor()->close());
+  EXPECT_FALSE(item()->isChecked());
+  chooseMenu("mnuOptionsItem_2");
+  EXPECT_TRUE(advisor()->isVisible());
+}
+
+TEST_F(AdvisorTest, FollowsATurnAndPricesAPoorEntry) {
+  chooseMenu("mnuOptionsItem_2");
+  EXPECT_TRUE(text("advice").contains(QStringLiteral("Working out the best play")));
+  // The whole table is worked out on a worker thread; the game goes on.
+  QTRY_VERIFY_WITH_TIMEOUT(advisor()->ready(), 120000);
+  EXPECT_TRUE(text("advice").startsWith(QStringLiteral("Expected final score with best play: 259.3")));
+
+  rollTo({6, 6, 6, 6, 6});
+  EXPECT_TRUE(text("advice").contains(QStringLiteral("<b>Best move:</b> enter Kor-Vex for 50")));
+  click(label("lblChance"));
+  ASSERT_EQ(label("lblChancev")->text(), QStringLiteral("30"));
+  const QString choice = text("lastChoice");
+  EXPECT_TRUE(choice.startsWith(QStringLiteral("Your last choice, enter Chance for 30, cost ")))
+      << choice.toStdString();
+  EXPECT_TRUE(choice.endsWith(QStringLiteral("points against the best, enter Kor-Vex for 50.")))
+      << choice.toStdString();
+  EXPECT_FALSE(choice.contains(QStringLiteral("cost 0.0")));
+  // The table is kept in the cache folder for the next run.
+  EXPECT_FALSE(QDir(path(QStringLiteral("cache"))).isEmpty());
+}
+
+}  // namespace
+}  // namespace korvex::test
