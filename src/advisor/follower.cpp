@@ -47,6 +47,7 @@ std::optional<Decision> Follower::decisionBetween(const GameView& before, const 
   if (!chosen) return std::nullopt;
   Decision decision;
   decision.turn = turnOf(before);
+  decision.from = *from;
   decision.chosen = *chosen;
   decision.best = advisor_.options(*from).front();
   decision.cost = std::max(0.0, decision.best.value - chosen->value);

@@ -12,7 +12,8 @@
 namespace korvex::advisor {
 
 struct Decision {
-  int turn = 0;  // 1 .. 13
+  int turn = 0;   // 1 .. 13
+  Position from;  // where the choice was made
   Option chosen;
   Option best;
   double cost = 0.0;  // what the choice gave away in expected points, 0 for the best

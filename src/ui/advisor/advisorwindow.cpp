@@ -37,7 +37,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(advice_, 1);
   layout->addWidget(lastChoice_);
-  resize(340, 300);
+  resize(400, 300);
 }
 
 AdvisorWindow::~AdvisorWindow() = default;
@@ -76,14 +76,14 @@ void AdvisorWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-QString AdvisorWindow::describe(const advisor::Option& option, const GameView& view) const {
+QString AdvisorWindow::describe(const advisor::Option& option, const rules::Dice& dice) {
   if (option.kind == advisor::Option::Kind::kEnter) {
     const QString row = QString::fromUtf8(rowCaption(option.row));
     return option.points == 0 ? tr("scratch %1").arg(row) : tr("enter %1 for %2").arg(row).arg(option.points);
   }
   QStringList kept;
   for (std::size_t die = 0; die < option.held.size(); ++die) {
-    if (option.held[die]) kept << QString::number(view.dice[die]);
+    if (option.held[die]) kept << QString::number(dice[die]);
   }
   if (kept.isEmpty()) return tr("roll all five");
   if (kept.size() == 5) return tr("keep all five and roll none");
@@ -94,9 +94,10 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   if (decision) {
     lastChoice_->setText(
         decision->cost < 0.05
-            ? tr("Your last choice, %1, was the best (cost 0.0).").arg(describe(decision->chosen, view))
+            ? tr("Your last choice, %1, was the best (cost 0.0).").arg(describe(decision->chosen, decision->from.dice))
             : tr("Your last choice, %1, cost %2 points against the best, %3.")
-                  .arg(describe(decision->chosen, view), points(decision->cost), describe(decision->best, view)));
+                  .arg(describe(decision->chosen, decision->from.dice), points(decision->cost),
+                       describe(decision->best, decision->from.dice)));
   }
   if (view.over) {
     const advisor::Review review = follower_->review(view.total);
@@ -120,12 +121,13 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
     return;
   }
   const std::vector<advisor::Option> options = advisor_->options(*position);
-  QString text = tr("<b>Best move:</b> %1<br><br><table>").arg(describe(options.front(), view).toHtmlEscaped());
+  QString text =
+      tr("<b>Best move:</b> %1<br><br><table>").arg(describe(options.front(), position->dice).toHtmlEscaped());
   text += tr("<tr><th align=left>Move</th><th align=right>&nbsp;Expected final score</th></tr>");
   const std::size_t shown = std::min<std::size_t>(options.size(), kOptionsShown);
   for (std::size_t i = 0; i < shown; ++i) {
     text += QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>")
-                .arg(describe(options[i], view).toHtmlEscaped(), points(view.total + options[i].value));
+                .arg(describe(options[i], position->dice).toHtmlEscaped(), points(view.total + options[i].value));
   }
   advice_->setText(text + QStringLiteral("</table>"));
 }

@@ -41,7 +41,7 @@ class AdvisorWindow : public QWidget {
  private:
   void solved(std::shared_ptr<advisor::Advisor> solvedAdvisor);
   void render(const GameView& view, const std::optional<advisor::Decision>& decision);
-  QString describe(const advisor::Option& option, const GameView& view) const;
+  static QString describe(const advisor::Option& option, const rules::Dice& dice);
 
   QString cacheFolder_;
   QWidget* game_;
