@@ -149,6 +149,13 @@ class frmPlay : public QMainWindow, private StateRecord {
   void animationStep();
   void animationTick();
 
+  // ui/keyboard.cpp
+  void pressHold(int die);
+  void watchMenuFocus();
+
+  // ui/accessibility.cpp
+  void describeState();
+
   // ui/help.cpp
   void helpMenu(int index);
   void contextHelp(int topic);

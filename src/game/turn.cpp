@@ -16,6 +16,7 @@ void frmPlay::rollCommand() {
   soundStep();
   animationStep();
   setdice();
+  describeState();
 }
 
 void frmPlay::setdice() {
@@ -57,6 +58,7 @@ void frmPlay::holdToggle(int die) {
     button->setText(QStringLiteral("<Roll>"));
     holdState(die) = "Roll";
   }
+  describeState();
 }
 
 void frmPlay::normal() {

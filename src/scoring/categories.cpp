@@ -56,6 +56,7 @@ void frmPlay::enter(Row row, int value) {
   total();
   normal();
   countrolls();
+  describeState();
 }
 
 // The upper rows and Chance always qualify; the rules say what they are worth
