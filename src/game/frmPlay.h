@@ -152,6 +152,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   // ui/keyboard.cpp
   void pressHold(int die);
   void watchMenuFocus();
+  void giveKeysBack();
 
   // ui/accessibility.cpp
   void describeState();

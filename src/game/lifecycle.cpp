@@ -24,6 +24,7 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
                  Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
   buildControls();
   buildMenus();
+  watchMenuFocus();
   setHelpTopics();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();

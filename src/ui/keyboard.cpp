@@ -2,9 +2,11 @@
 // for help, and a menu command chosen by keyboard gives the keys back to the
 // window.
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "game/frmPlay.h"
+#include "ui/platform/menugroup.h"
 
 namespace korvex {
 
@@ -34,5 +36,22 @@ void frmPlay::keyPressEvent(QKeyEvent* event) {
 // The hold button's own click, so its enabled state decides: a disabled
 // button ignores it.
 void frmPlay::pressHold(int die) { holdButton(die)->click(); }
+
+// A menu opened by keyboard takes the keys to the menu bar, and on some
+// desktops the menu bar keeps them after the command: the next Enter would
+// open a menu again instead of rolling.
+void frmPlay::watchMenuFocus() {
+  for (MenuGroup* group : {mnuFileItem, mnuOptionsItem, mnuHelpItem}) {
+    connect(group, &MenuGroup::clicked, this, &frmPlay::giveKeysBack);
+  }
+}
+
+// The client area remembers the control it last gave the focus to.
+void frmPlay::giveKeysBack() {
+  if (focusWidget() != menuBar()) return;
+  QWidget* home = centralWidget()->focusWidget();
+  const bool homeTakesKeys = home != nullptr && home->isEnabled() && home->isVisible();
+  (homeTakesKeys ? home : centralWidget())->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace korvex
