@@ -24,16 +24,14 @@ void setDescription(QWidget* control, const QString& description) {
 
 QString faceName(int value) {
   static const char* const kFaces[6] = {
-      QT_TRANSLATE_NOOP("korvex::frmPlay", "one"),  QT_TRANSLATE_NOOP("korvex::frmPlay", "two"),
+      QT_TRANSLATE_NOOP("korvex::frmPlay", "one"),   QT_TRANSLATE_NOOP("korvex::frmPlay", "two"),
       QT_TRANSLATE_NOOP("korvex::frmPlay", "three"), QT_TRANSLATE_NOOP("korvex::frmPlay", "four"),
-      QT_TRANSLATE_NOOP("korvex::frmPlay", "five"), QT_TRANSLATE_NOOP("korvex::frmPlay", "six")};
+      QT_TRANSLATE_NOOP("korvex::frmPlay", "five"),  QT_TRANSLATE_NOOP("korvex::frmPlay", "six")};
   return frmPlay::tr(kFaces[value - 1]);
 }
 
 // The text of a label that shows nothing yet.
-QString shownOr(const Label* label, const QString& empty) {
-  return label->text().isEmpty() ? empty : label->text();
-}
+QString shownOr(const Label* label, const QString& empty) { return label->text().isEmpty() ? empty : label->text(); }
 
 }  // namespace
 
