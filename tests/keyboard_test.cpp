@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -6,6 +7,7 @@
 #include <QWhatsThis>
 
 #include "fixture.h"
+#include "ui/platform/helpviewer.h"
 
 namespace korvex::test {
 namespace {
@@ -221,6 +223,15 @@ TEST_F(Keyboard, F1OnAFocusedCaptionShowsItsCategory) {
   press(Qt::Key_F1);
   EXPECT_EQ(services_.helps.back().topic, 9);
   EXPECT_EQ(state().numrolls, 1);
+
+  // The shipped help file has those topics and the keyboard's own.
+  QFile help(HelpViewer::findFile(KORVEX_RUNTIME_DIR, "kor-vex.hlp"));
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(help.readAll());
+  for (int topic = 11; topic <= 23; ++topic) {
+    EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpViewer::anchorFor(topic)))) << topic;
+  }
+  EXPECT_TRUE(html.contains("href=\"#keyboard\"") && html.contains("name=\"keyboard\""));
 
   // What's This on a focused caption still says it has no topic.
   const std::size_t shown = services_.helps.size();

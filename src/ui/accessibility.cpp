@@ -62,6 +62,7 @@ void frmPlay::describeState() {
       text = tr("%1: open").arg(category);
     }
     setName(this->*c.label, text);
+    setDescription(this->*c.label, tr("Space or a click enters the dice in this category"));
     setName(this->*c.value, text);
   }
   setName(lblBonusv, tr("Bonus: %1").arg(shownOr(lblBonusv, tr("none yet"))));
