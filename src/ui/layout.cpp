@@ -91,8 +91,8 @@ void frmPlay::buildControls() {
   for (const PlainLabel& p : kPlainLabels) this->*p.member = label(QString::fromLatin1(p.name));
   lblScore->setFont(standoutFont());
   Label1->setCursor(Qt::ForbiddenCursor);
-  // Tab alone brings the focus to the captions, so a mouse click leaves it
-  // where it was.
+  // Only Tab brings the focus to "Scratch:" and the captions: a mouse click
+  // on them leaves it where it was.
   Label1->setFocusPolicy(Qt::TabFocus);
   connect(Label1, &Label::clicked, this, &frmPlay::scratchCommand);
 

@@ -10,6 +10,7 @@ void Clickable::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+// A click is a press and a release of the left button over the same label.
 void Clickable::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
