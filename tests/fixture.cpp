@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <QAccessible>
+#include <QMetaEnum>
 #include <QTest>
 
 namespace korvex::test {
@@ -67,6 +69,52 @@ void GameTest::rollTo(const std::vector<int>& values) {
   setRolledDice(values);
   state().var1 = state().var2 = state().var3 = state().var4 = state().var5 = "Hold";
   roll();
+}
+
+QString snapshot(frmPlay& window) {
+  QStringList out;
+  for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
+    out << QStringLiteral("%1 %2 %3 %4,%5")
+               .arg(w->objectName())
+               .arg(w->isVisible())
+               .arg(w->isEnabled())
+               .arg(w->x())
+               .arg(w->y());
+    if (const auto* l = qobject_cast<const Label*>(w)) out << l->text() << l->textColor().name();
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) out << b->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) out << QString::number(c->currentIndex());
+    if (const auto* p = qobject_cast<const Picture*>(w))
+      out << QString::number(qHash(QByteArray(reinterpret_cast<const char*>(p->picture().constBits()),
+                                              static_cast<qsizetype>(p->picture().sizeInBytes()))));
+  }
+  for (const QAction* a : window.findChildren<QAction*>()) out << a->objectName() << QString::number(a->isChecked());
+  out << QString::number(window.pos().x()) << QString::number(window.pos().y());
+  out << (window.focusWidget() != nullptr ? window.focusWidget()->objectName() : QString());
+  return out.join(QLatin1Char('|'));
+}
+
+namespace {
+
+void dump(QAccessibleInterface* node, int depth, QStringList& out) {
+  out << QStringLiteral("%1%2|%3|%4")
+             .arg(QString(depth * 2, QLatin1Char(' ')))
+             .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())),
+                  node->text(QAccessible::Name), node->text(QAccessible::Description));
+  for (int i = 0; i < node->childCount(); ++i) {
+    if (QAccessibleInterface* child = node->child(i)) dump(child, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+QStringList accessibleTree(QWidget* root) {
+  QStringList out;
+  dump(QAccessible::queryAccessibleInterface(root), 0, out);
+  return out;
+}
+
+QString accessibleName(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
 }
 
 }  // namespace korvex::test

@@ -95,6 +95,15 @@ class GameTest : public ::testing::Test {
   QString oldCwd_;
 };
 
+// Every property a player can change, as one comparable text.
+QString snapshot(frmPlay& window);
+
+// The accessible tree under `root` as assistive technology sees it, one line
+// per node: indent by depth, role, name, description.
+QStringList accessibleTree(QWidget* root);
+// The name assistive technology reads for `control`.
+QString accessibleName(QWidget* control);
+
 const char* const kCaptionLabels[13] = {"lbl1",     "lbl2",      "lbl3",     "lbl4",         "lbl5",
                                         "lbl6",     "lbl3kind",  "lbl4kind", "LblFullhouse", "lblSmall",
                                         "lblLarge", "lblKorvex", "lblChance"};

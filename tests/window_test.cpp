@@ -226,29 +226,6 @@ TEST_F(Window, TwoStartsRollTheSameDice) {
   EXPECT_EQ(play(), first);
 }
 
-// Every property a player can change, as one comparable text.
-QString snapshot(frmPlay& window) {
-  QStringList out;
-  for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {
-    out << QStringLiteral("%1 %2 %3 %4,%5")
-               .arg(w->objectName())
-               .arg(w->isVisible())
-               .arg(w->isEnabled())
-               .arg(w->x())
-               .arg(w->y());
-    if (const auto* l = qobject_cast<const Label*>(w)) out << l->text() << l->textColor().name();
-    if (const auto* b = qobject_cast<const QPushButton*>(w)) out << b->text();
-    if (const auto* c = qobject_cast<const QComboBox*>(w)) out << QString::number(c->currentIndex());
-    if (const auto* p = qobject_cast<const Picture*>(w))
-      out << QString::number(qHash(QByteArray(reinterpret_cast<const char*>(p->picture().constBits()),
-                                              static_cast<qsizetype>(p->picture().sizeInBytes()))));
-  }
-  for (const QAction* a : window.findChildren<QAction*>()) out << a->objectName() << QString::number(a->isChecked());
-  out << QString::number(window.pos().x()) << QString::number(window.pos().y());
-  out << (window.focusWidget() != nullptr ? window.focusWidget()->objectName() : QString());
-  return out.join(QLatin1Char('|'));
-}
-
 TEST_F(Window, NewGameGivesAFreshlyBuiltWindow) {
   const std::string fresh = snapshot(window()).toStdString();
   roll();

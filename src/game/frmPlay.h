@@ -160,6 +160,14 @@ class frmPlay : public QMainWindow, private StateRecord {
   // game/view.cpp
   GameView view() const;
 
+  // ui/keyboard.cpp
+  void pressHold(int die);
+  void watchMenuFocus();
+  void giveKeysBack();
+
+  // ui/accessibility.cpp
+  void describeState();
+
   // ui/help.cpp
   void helpMenu(int index);
   void contextHelp(int topic);

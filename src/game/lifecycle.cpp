@@ -2,7 +2,6 @@
 // closing.
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +24,7 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
                  Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
   buildControls();
   buildMenus();
+  watchMenuFocus();
   setHelpTopics();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();
@@ -47,6 +47,7 @@ void frmPlay::startSequence() {
   tekind = frkind = flhouse = sm = la = kor = ch = Variant::integer(0);
   tt = 0;
   ones = twos = te = fr = fv = sx = Variant::integer(0);
+  describeState();
 }
 
 void frmPlay::unloadStep() {
@@ -86,23 +87,6 @@ void frmPlay::fileMenu(int index) {
 void frmPlay::closeEvent(QCloseEvent* event) {
   unloadStep();
   event->accept();
-}
-
-// Enter presses the Roll button, the window's default button, while it can
-// be pressed; F1 asks for help on the control that has the focus.
-void frmPlay::keyPressEvent(QKeyEvent* event) {
-  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
-    if (cmdRoll->isEnabled() && cmdRoll->isVisible()) cmdRoll->click();
-    event->accept();
-    return;
-  }
-  if (event->key() == Qt::Key_F1 && plain) {
-    helpOnFocus();
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 std::int16_t& frmPlay::dieValue(int die) {

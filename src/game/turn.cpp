@@ -21,6 +21,7 @@ void frmPlay::rollCommand() {
   animationStep();
   setdice();
   paintCaptions();
+  describeState();
   advisorStep();
 }
 
@@ -63,6 +64,7 @@ void frmPlay::holdToggle(int die) {
     button->setText(QStringLiteral("<Roll>"));
     holdState(die) = "Roll";
   }
+  describeState();
 }
 
 void frmPlay::normal() {

@@ -64,6 +64,7 @@ void frmPlay::highlist() {
 void frmPlay::showHighScores() {
   highlist();
   showList(readList());
+  describeState();
 }
 
 void frmPlay::showList(const ScoreList& list) {

@@ -62,6 +62,7 @@ void frmPlay::enter(Row row, int value) {
   total();
   normal();
   countrolls();
+  describeState();
   advisorStep();
 }
 

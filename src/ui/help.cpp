@@ -23,6 +23,8 @@ namespace {
 constexpr char kF1Topic[] = "helpContextId";
 constexpr char kWhatsThisTopic[] = "whatsThisHelpId";
 constexpr int kWindowTopic = 10;
+// The categories' topics follow in score-card order.
+constexpr int kFirstCategoryTopic = 11;
 const QString kContextHelpFile = QStringLiteral("Kor-vex.hlp");
 
 int topicOf(const QObject* object, const char* property) {
@@ -41,6 +43,10 @@ void frmPlay::setHelpTopics() {
     control->setProperty(kWhatsThisTopic, topic);
   }
   Label1->setProperty(kWhatsThisTopic, 9);
+  Label1->setProperty(kF1Topic, 9);
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    (this->*kCategories[row].label)->setProperty(kF1Topic, kFirstCategoryTopic + static_cast<int>(row));
+  }
   lblScore->setProperty(kWhatsThisTopic, 10);
   mnuFileItem->item(0)->setProperty(kF1Topic, 1);
   mnuFileItem->item(1)->setProperty(kF1Topic, 2);

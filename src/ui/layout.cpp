@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <vector>
 
 #include "game/frmPlay.h"
 #include "ui/art/diesize.h"
@@ -93,6 +94,7 @@ void frmPlay::buildControls() {
     (*images[i])->setAutoFillBackground(true);
     *holds[i] = button(QStringLiteral("cmd%1").arg(kDieNames[i]));
     connect(*holds[i], &QPushButton::clicked, this, [this, i] { holdToggle(i + 1); });
+    connect(*images[i], &Picture::clicked, this, [this, i] { pressHold(i + 1); });
   }
   cmdRoll = button(QStringLiteral("cmdRoll"));
   cmdRoll->setFont(posterFont());
@@ -103,17 +105,22 @@ void frmPlay::buildControls() {
   for (const PlainLabel& p : kPlainLabels) this->*p.member = label(QString::fromLatin1(p.name));
   lblScore->setFont(standoutFont());
   Label1->setCursor(Qt::ForbiddenCursor);
+  // Only Tab brings the focus to "Scratch:" and the captions: a mouse click
+  // on them leaves it where it was.
+  Label1->setFocusPolicy(Qt::TabFocus);
   connect(Label1, &Label::clicked, this, &frmPlay::scratchCommand);
 
   Scratch = new QComboBox(client);
   Scratch->setObjectName(QStringLiteral("Scratch"));
   Scratch->setEditable(false);
   for (const Category& c : kCategories) Scratch->addItem(QString::fromUtf8(c.caption));
+  connect(Scratch, &QComboBox::currentIndexChanged, this, &frmPlay::describeState);
 
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
     const Category& c = kCategories[row];
     this->*c.label = label(QString::fromLatin1(c.labelName));
     this->*c.value = label(QString::fromLatin1(c.valueName));
+    (this->*c.label)->setFocusPolicy(Qt::TabFocus);
     connect(this->*c.label, &Label::clicked, this, [this, row] { categoryClick(static_cast<Row>(row)); });
   }
   for (int place = 1; place <= 10; ++place) {
@@ -141,12 +148,11 @@ void frmPlay::buildControls() {
   CommonDialog1 = new CommonDialog(runtime_, this);
   CommonDialog1->HelpFile = QStringLiteral("kor-vex.hlp");
 
-  setTabOrder(cmdFirst, cmdSecond);
-  setTabOrder(cmdSecond, cmdThird);
-  setTabOrder(cmdThird, cmdFourth);
-  setTabOrder(cmdFourth, cmdFifth);
-  setTabOrder(cmdFifth, cmdRoll);
-  setTabOrder(cmdRoll, Scratch);
+  std::vector<QWidget*> tabOrder = {cmdFirst, cmdSecond, cmdThird, cmdFourth, cmdFifth, cmdRoll};
+  for (const Category& c : kCategories) tabOrder.push_back(this->*c.label);
+  tabOrder.push_back(Scratch);
+  tabOrder.push_back(Label1);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void frmPlay::buildMenus() {

@@ -1,31 +1,26 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
+
+#include "ui/platform/clickable.h"
 
 namespace korvex {
 
-// A text label that reports clicks. A hidden label receives no mouse events,
-// so it takes no clicks.
-class Label : public QLabel {
+// A text label that reports clicks, drawn in a colour of its own, with a
+// focus frame while the keyboard has brought the focus to it.
+class Label : public Clickable {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  using Clickable::Clickable;
 
   void setTextColor(const QColor& color);
   const QColor& textColor() const { return color_; }
 
- signals:
-  void clicked();
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QColor color_ = Qt::black;
-  bool pressed_ = false;
 };
 
 }  // namespace korvex

@@ -4,7 +4,7 @@
 
 namespace korvex {
 
-Picture::Picture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+Picture::Picture(QWidget* parent) : Clickable(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
 void Picture::setPicture(const QImage& picture) {
   if (picture.cacheKey() == picture_.cacheKey()) return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
-#include <QLabel>
+
+#include "ui/platform/clickable.h"
 
 namespace korvex {
 
-// A picture holder: shows its picture unscaled from its top-left corner.
-class Picture : public QLabel {
+// A picture holder: shows its picture unscaled from its top-left corner and
+// reports clicks.
+class Picture : public Clickable {
   Q_OBJECT
  public:
   explicit Picture(QWidget* parent = nullptr);

@@ -1,0 +1,86 @@
+// What assistive technology reads: every control's accessible name and
+// description, brought up to date from the state of the game after each
+// command that changes it. Names are not drawn, so nothing repaints.
+#include <QComboBox>
+#include <QPushButton>
+
+#include "game/frmPlay.h"
+#include "ui/platform/label.h"
+#include "ui/platform/picture.h"
+
+namespace korvex {
+
+namespace {
+
+// Only a real change is set: a screen reader may announce every change of
+// the focused control's name.
+void setName(QWidget* control, const QString& name) {
+  if (control->accessibleName() != name) control->setAccessibleName(name);
+}
+
+void setDescription(QWidget* control, const QString& description) {
+  if (control->accessibleDescription() != description) control->setAccessibleDescription(description);
+}
+
+QString faceName(int value) {
+  static const char* const kFaces[6] = {
+      QT_TRANSLATE_NOOP("korvex::frmPlay", "one"),   QT_TRANSLATE_NOOP("korvex::frmPlay", "two"),
+      QT_TRANSLATE_NOOP("korvex::frmPlay", "three"), QT_TRANSLATE_NOOP("korvex::frmPlay", "four"),
+      QT_TRANSLATE_NOOP("korvex::frmPlay", "five"),  QT_TRANSLATE_NOOP("korvex::frmPlay", "six")};
+  return frmPlay::tr(kFaces[value - 1]);
+}
+
+// The text of a label that shows nothing yet.
+QString shownOr(const Label* label, const QString& empty) { return label->text().isEmpty() ? empty : label->text(); }
+
+}  // namespace
+
+void frmPlay::describeState() {
+  for (int die = 1; die <= 5; ++die) {
+    const int value = dieValue(die);
+    const QString hold = holdState(die) == "Hold" ? tr("held") : tr("rolling");
+    const QString text = value >= 1 && value <= 6 ? tr("Die %1: %2, %3").arg(die).arg(faceName(value), hold)
+                                                  : tr("Die %1: not rolled yet").arg(die);
+    setName(dieImage(die), text);
+    setDescription(dieImage(die), tr("A click holds or releases the die, as its button does"));
+    setName(holdButton(die), text);
+    setDescription(holdButton(die), tr("Holds or releases die %1").arg(die));
+  }
+  setDescription(cmdRoll, tr("Rolls the dice that are not held"));
+  setName(lblcounterv, tr("%1 of 3 rolls taken").arg(numrolls));
+
+  for (const Category& c : kCategories) {
+    const Label* caption = this->*c.label;
+    const QString value = (this->*c.value)->text();
+    const QString category = QString::fromUtf8(c.caption);
+    QString text;
+    if (!value.isEmpty()) {
+      text = tr("%1: entered %2").arg(category, value);
+    } else if (caption->textColor() != QColor(Qt::black)) {
+      text = tr("%1: open, suggested").arg(category);
+    } else {
+      text = tr("%1: open").arg(category);
+    }
+    setName(this->*c.label, text);
+    setDescription(this->*c.label, tr("Space or a click enters the dice in this category"));
+    setName(this->*c.value, text);
+  }
+  setName(lblBonusv, tr("Bonus: %1").arg(shownOr(lblBonusv, tr("none yet"))));
+  setName(lblTotalv, tr("Total: %1").arg(shownOr(lblTotalv, tr("none yet"))));
+
+  setName(Scratch, tr("Category to scratch"));
+  setName(Label1, Scratch->currentIndex() < 0 ? tr("Scratch: no category chosen")
+                                              : tr("Scratch %1").arg(Scratch->currentText()));
+  setDescription(Label1, tr("Enters 0 in the category chosen in the list and ends the turn"));
+
+  for (std::size_t p = 0; p < nme.size(); ++p) {
+    const QString text = nme[p]->text().isEmpty()
+                             ? tr("Place %1: empty").arg(p + 1)
+                             : tr("Place %1: %2, %3").arg(p + 1).arg(nme[p]->text(), scr[p]->text());
+    setName(nme[p], text);
+    setName(scr[p], text);
+  }
+  for (Picture* sprite : {main, Image1, Image2, Image3, Image4}) setName(sprite, tr("Tumbling die"));
+}
+
+}  // namespace korvex
