@@ -22,9 +22,9 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setWindowTitle(title);
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
-  // The box takes no more text than a score-file record holds.
+  // The box takes only what the list stores of a name.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
-    const QString fitted = fitUtf8(text, kMaxTextBytes);
+    const QString fitted = fitName(text);
     if (fitted != text) box.setTextValue(fitted);
   });
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();
