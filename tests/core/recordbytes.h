@@ -29,6 +29,8 @@ inline std::string floatRec(float value) {
   return u16(4) + u16(bits & 0xFFFF) + u16(bits >> 16);
 }
 
-inline std::string textRec(const std::string& text) { return u16(8) + u16(static_cast<unsigned>(text.size())) + text; }
+inline std::string textRec(const std::string& text) {
+  return u16(8) + u16(static_cast<unsigned>(text.size())) + text;
+}
 
 }  // namespace korvex::test
