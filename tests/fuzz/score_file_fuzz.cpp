@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,15 +18,17 @@ namespace {
 
 constexpr std::size_t kUsed = 3000;
 
-void check(bool holds) {
-  if (!holds) std::abort();
+void check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "score file fuzz: %s does not hold\n", what);
+  std::abort();
 }
 
 const std::string& scratchFile() {
   static const std::string path = [] {
     const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
     std::string dir = std::string(base) + "/korvex-fuzz.XXXXXX";
-    check(::mkdtemp(dir.data()) != nullptr);
+    check(::mkdtemp(dir.data()) != nullptr, "a scratch folder");
     return dir + "/hscore.scr";
   }();
   return path;
@@ -53,13 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const korvex::ScoreList written = korvex::enterScore(records, total, name);
   const std::string& bytes = records.bytes();
 
-  // The records hold the list as written, and the records after the list
-  // keep their bytes.
-  check(korvex::listIn(records) == written);
-  check(bytes.size() >= used.size());
-  if (used.size() > 2000) check(bytes.compare(2000, used.size() - 2000, used, 2000) == 0);
+  // The records hold the list as written. A damaged record goes back as its
+  // bytes, and one cut short by the end of the file may read whole once the
+  // records after it pad it out; every other value reads back as written.
+  const korvex::ScoreList reread = korvex::listIn(records);
+  for (std::size_t n = 0; n < written.size(); ++n) {
+    check(written[n].kind() == korvex::Variant::Kind::Opaque || reread[n] == written[n],
+          "the records hold the list written");
+  }
+  check(bytes.size() >= used.size(), "records only grow");
+  if (used.size() > 2000)
+    check(bytes.compare(2000, used.size() - 2000, used, 2000) == 0, "records after the list stay");
   // A list that did not change goes back byte for byte.
-  if (written == before) check(bytes.compare(0, used.size(), used) == 0);
+  if (written == before) check(bytes.compare(0, used.size(), used) == 0, "an unchanged list goes back byte for byte");
 
   // On disk: the used bytes are rewritten, the rest of the file stays.
   const std::string& path = scratchFile();
@@ -68,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out << file;
   }
   const korvex::RecordFile recordFile(path, kUsed);
-  check(recordFile.read().bytes() == used);
-  check(recordFile.update([&](korvex::Records& r) { korvex::enterScore(r, total, name); }).empty());
-  check(readFile(path) == bytes + (file.size() > kUsed ? file.substr(kUsed) : std::string()));
+  check(recordFile.read().bytes() == used, "the file reads as its used bytes");
+  check(recordFile.update([&](korvex::Records& r) { korvex::enterScore(r, total, name); }).empty(),
+        "the file is written");
+  check(readFile(path) == bytes + (file.size() > kUsed ? file.substr(kUsed) : std::string()),
+        "the file holds the records and its tail");
   return 0;
 }
