@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEX_FUZZ=ON -DKORVEX_TESTS=OFF
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEX_FUZZ=ON -DKORVEX_TESTS=OFF
 cmake --build build-fuzz --target korvex_fuzz -j"$(nproc)"
 mkdir -p build-fuzz/corpus
 build-fuzz/bin/korvex_fuzz -max_total_time="$seconds" -max_len=8192 -timeout=10 -print_final_stats=1 \
