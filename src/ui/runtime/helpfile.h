@@ -14,7 +14,7 @@ struct HelpFile {
   QString html;
 };
 
-constexpr qint64 kMaxHelpBytes = 2 * 1024 * 1024;
+constexpr qint64 kMaxHelpBytes = qint64{2} << 20;
 constexpr int kMaxHelpDepth = 256;
 
 // Reads the HTML help file at `path`; anything but a readable regular file

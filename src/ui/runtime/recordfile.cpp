@@ -85,7 +85,8 @@ std::string resolve(const std::string& path) {
     const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
     if (n <= 0) return at;
     target.resize(static_cast<std::size_t>(n));
-    at = target.front() == '/' ? target : directoryOf(at) + "/" + target;
+    if (target.front() != '/') target.insert(0, directoryOf(at) + '/');
+    at = std::move(target);
   }
   return at;
 }
