@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libcanberra-dev
   fonts-liberation2
   libgtest-dev libbenchmark-dev clang-tidy
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev xvfb xauth
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"
