@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -260,6 +262,7 @@ TEST(HelpViewer, SaysWhenTheFileIsTooLargeOrTooDeep) {
       {QByteArray(3 << 20, 'a'), "is too large to show"},
       {QByteArray("<div>").repeated(1000) + QByteArray("</div>").repeated(1000), "is nested too deeply to show"},
   };
+  ::alarm(120);  // a viewer that lays the file out takes minutes: the alarm ends the test
   for (const Case& c : cases) {
     QTemporaryDir dir;
     writeFile(dir.filePath("kor-vex.hlp"), c.html);
@@ -269,6 +272,7 @@ TEST(HelpViewer, SaysWhenTheFileIsTooLargeOrTooDeep) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QStringLiteral("The help file kor-vex.hlp %1.").arg(c.shown));
   }
+  ::alarm(0);
 }
 
 // Without a sound device or server, or with a missing or damaged sound file,
