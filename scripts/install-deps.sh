@@ -8,6 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libbenchmark-dev clang-tidy
   file desktop-file-utils appstream lintian
+  clang-14 libclang-rt-14-dev xvfb xauth
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -269,6 +271,30 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
   }
 }
 
+// A help file too large or too deeply nested is not laid out: the viewer
+// says so at once instead of freezing.
+TEST(HelpViewer, SaysWhenTheFileIsTooLargeOrTooDeep) {
+  struct Case {
+    QByteArray html;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {QByteArray(3 << 20, 'a'), "is too large to show"},
+      {QByteArray("<div>").repeated(1000) + QByteArray("</div>").repeated(1000), "is nested too deeply to show"},
+  };
+  ::alarm(120);  // a viewer that lays the file out takes minutes: the alarm ends the test
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("kor-vex.hlp"), c.html);
+    HelpViewer viewer(nullptr);
+    viewer.showFile(dir.path(), "kor-vex.hlp", 0);
+    auto* text = viewer.findChild<QTextBrowser*>("helpText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("The help file kor-vex.hlp %1.").arg(c.shown));
+  }
+  ::alarm(0);
+}
+
 // Without a sound device or server, or with a missing or damaged sound file,
 // the sound call returns at once and the game goes on.
 TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
@@ -319,6 +345,20 @@ TEST(DesktopDialogs, NameBoxShowsItsWholeTitle) {
   });
   services.inputBox(nullptr, QStringLiteral("Congratulations!  What is your name?"), title);
   EXPECT_GE(width, needed);
+}
+
+// The name box drops control characters and bidirectional controls as they
+// are typed or pasted.
+TEST(DesktopDialogs, NameBoxDropsControls) {
+  DesktopServices services(QString{});
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->setTextValue(QChar(0x202E) + QStringLiteral("Ki\x1B[0m\tm") + QChar(0x85));
+    box->accept();
+  });
+  EXPECT_EQ(services.inputBox(nullptr, "Congratulations!  What is your name?", "You made the high score list!"),
+            QStringLiteral("Ki[0mm"));
 }
 
 }  // namespace

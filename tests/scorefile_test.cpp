@@ -345,7 +345,9 @@ TEST_F(ScoreFileTest, WritesReplaceTheFileWhole) {
 // list is reported, once, with the file's path and the reason.
 class ScoreFileUnwritableTest : public ScoreFileTest {
  protected:
-  void playAndExpectOneReport(int error) {
+  void playAndExpectOneReport(int error) { playAndExpectOneReport(QString::fromLocal8Bit(std::strerror(error))); }
+
+  void playAndExpectOneReport(const QString& reason) {
     const QString filePath = QDir::current().absoluteFilePath(QString::fromLatin1(kFileName));
     const std::set<QString> entries = filesIn(QDir::currentPath());
     EXPECT_EQ(firstRoll(), diceAfterBurning(1));
@@ -359,8 +361,7 @@ class ScoreFileUnwritableTest : public ScoreFileTest {
     EXPECT_EQ(services_.prompts, (QStringList{kPrompt, kPromptTitle}));
     ASSERT_EQ(services_.boxes.size(), 1U);
     EXPECT_TRUE(services_.boxes[0].text.contains(filePath)) << services_.boxes[0].text.toStdString();
-    EXPECT_TRUE(services_.boxes[0].text.contains(QString::fromLocal8Bit(std::strerror(error))))
-        << services_.boxes[0].text.toStdString();
+    EXPECT_TRUE(services_.boxes[0].text.contains(reason)) << services_.boxes[0].text.toStdString();
     EXPECT_EQ(filesIn(QDir::currentPath()), entries);
 
     chooseMenu("mnuFileItem_0");
@@ -387,6 +388,32 @@ TEST_F(ScoreFileUnwritableTest, ReadOnlyFolder) {
   window_.reset();
   QDir::setCurrent(cwd_.path());
   ::chmod("locked", 0755);
+}
+
+// A FIFO or a device in place of the file is never opened for writing nor
+// waited on: the game starts, plays and reports the lost list. A hang ends
+// the test at the alarm.
+TEST_F(ScoreFileUnwritableTest, FifoOrDeviceInPlaceOfTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"FIFO", [] { ASSERT_EQ(::mkfifo(kFileName, 0600), 0); }},
+      {"link to /dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", kFileName), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::alarm(120);
+    window_.reset();
+    services_.boxes.clear();
+    services_.prompts.clear();
+    ASSERT_EQ(::unlink(kFileName), 0);
+    c.make();
+    restartProgram();
+    playAndExpectOneReport(QStringLiteral("it is not a regular file"));
+    ::alarm(0);
+  }
 }
 
 // A score file that exists but cannot be read is never replaced by what
@@ -486,6 +513,27 @@ TEST_F(HighScoreTest, NamesAreStoredAsUtf8CutBetweenCharacters) {
     const Place mine{intRec(25), textRec(c.stored), QStringLiteral("25"), QString::fromUtf8(c.stored.c_str())};
     expectShown({mine, next});
     expectStored({mine, next});
+  }
+}
+
+// A typed name keeps no control character and no bidirectional control
+// that would reorder the list around it.
+TEST_F(HighScoreTest, NamesAreStoredWithoutControls) {
+  struct Case {
+    QString typed;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {QStringLiteral("A") + QChar(0) + QStringLiteral("l\x1B\r\n") + QChar(0x7F), "Al"},
+      {QChar(0x202E) + QStringLiteral("Eve") + QChar(0x2066), "Eve"},
+  };
+  const Place next = place(10, "Gus");
+  for (const Case& c : cases) {
+    startWith(scoreFile(listRecords({next})));
+    services_.typedNames = {c.typed};
+    endGameWithTotal(25);
+    expectShown({place(25, c.stored), next});
+    expectStored({place(25, c.stored), next});
   }
 }
 

@@ -93,7 +93,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void storeOffset();
   ScoreList readList() const;
   QString scoreFilePath() const;
-  std::string writeList(const std::function<void(ScoreList&)>& change, ScoreList& written) const;
+  std::string writeList(int total, const std::optional<std::string>& name, ScoreList& written) const;
 
   // ui/faces.cpp
   QImage face(int value) const;

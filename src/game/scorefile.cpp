@@ -15,7 +15,8 @@ constexpr char kScoreFileName[] = "hscore.scr";
 void frmPlay::openScoreFile() {
   const int number = runtime_.files.freeFile();
   filenum = Variant::integer(static_cast<std::int16_t>(number));
-  runtime_.files.open(number, QDir::current().absoluteFilePath(QString::fromLatin1(kScoreFileName)).toStdString());
+  runtime_.files.open(number, QDir::current().absoluteFilePath(QString::fromLatin1(kScoreFileName)).toStdString(),
+                      static_cast<std::size_t>(kOffsetRecord) * Records::kLength);
   danumber = runtime_.files.file(number)->read().get(kOffsetRecord);
   const int draws = burnInDraws(danumber);
   for (int i = 0; i < draws; ++i) runtime_.random.nextWhole(6);
@@ -33,11 +34,8 @@ void frmPlay::storeOffset() {
 }
 
 ScoreList frmPlay::readList() const {
-  ScoreList list;
   const RecordFile* file = runtime_.files.file(filenum.toInteger());
-  const Records records = file != nullptr ? file->read() : Records();
-  for (int n = 1; n <= 20; ++n) list[static_cast<std::size_t>(n - 1)] = records.get(n);
-  return list;
+  return listIn(file != nullptr ? file->read() : Records());
 }
 
 QString frmPlay::scoreFilePath() const {
@@ -45,14 +43,10 @@ QString frmPlay::scoreFilePath() const {
   return file != nullptr ? QString::fromStdString(file->path()) : QString::fromLatin1(kScoreFileName);
 }
 
-std::string frmPlay::writeList(const std::function<void(ScoreList&)>& change, ScoreList& written) const {
+std::string frmPlay::writeList(int total, const std::optional<std::string>& name, ScoreList& written) const {
   const RecordFile* file = runtime_.files.file(filenum.toInteger());
   if (file == nullptr) return "the score file is not open";
-  return file->update([&](Records& records) {
-    for (int n = 1; n <= 20; ++n) written[static_cast<std::size_t>(n - 1)] = records.get(n);
-    change(written);
-    for (int n = 1; n <= 20; ++n) records.put(n, written[static_cast<std::size_t>(n - 1)]);
-  });
+  return file->update([&](Records& records) { written = enterScore(records, total, name); });
 }
 
 }  // namespace korvex

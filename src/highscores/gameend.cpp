@@ -27,17 +27,12 @@ void frmPlay::countrolls() {
   if (placeFor(readList(), final)) {
     const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
                                                       tr("You made the high score list!"));
-    name = fitUtf8(typed, kMaxTextBytes).toUtf8().toStdString();
+    name = fitName(typed).toUtf8().toStdString();
   }
   // The list is taken afresh from the file just before it is written, so a
   // list that another copy of the game wrote meanwhile keeps its entries.
   ScoreList list;
-  const std::string error = writeList(
-      [&](ScoreList& current) {
-        const auto place = placeFor(current, final);
-        if (name && place) insertAt(current, *place, final, *name);
-      },
-      list);
+  const std::string error = writeList(final, name, list);
   showList(list);
   if (!error.empty()) reportUnsavedList(error);
 }

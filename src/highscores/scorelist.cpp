@@ -18,4 +18,18 @@ void insertAt(ScoreList& list, std::size_t place, int total, const std::string& 
   list[kPlaces + place] = Variant::text(name);
 }
 
+ScoreList listIn(const Records& records) {
+  ScoreList list;
+  for (std::size_t n = 0; n < list.size(); ++n) list[n] = records.get(static_cast<int>(n) + 1);
+  return list;
+}
+
+ScoreList enterScore(Records& records, int total, const std::optional<std::string>& name) {
+  ScoreList list = listIn(records);
+  const auto place = placeFor(list, total);
+  if (name && place) insertAt(list, *place, total, *name);
+  for (std::size_t n = 0; n < list.size(); ++n) records.put(static_cast<int>(n) + 1, list[n]);
+  return list;
+}
+
 }  // namespace korvex

@@ -70,6 +70,47 @@ TEST(TextFit, CutsOnlyBetweenCharacters) {
   }
 }
 
+// A stored name holds no control character and nothing that could reorder
+// the text around it, and is cut only between what a reader sees as
+// characters, within a record.
+TEST(TextFit, NamesLoseControlsAndBidiOverridesAndAreCutBetweenGraphemes) {
+  const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+  const QString accented = u("e\xCC\x81");                                   // e + combining acute, 3 bytes
+  const QString family = u("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");  // woman ZWJ girl, 11 bytes
+  const QString flag = u("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");                // two regional indicators
+  struct Case {
+    const char* what;
+    QString typed;
+    QString stored;
+  };
+  const Case cases[] = {
+      {"C0 controls", QStringLiteral("A") + QChar(0) + QStringLiteral("b\x1B[2Jc\rd\ne\tf"),
+       QStringLiteral("Ab[2Jcdef")},
+      {"NUL", QString(QChar(0)) + QStringLiteral("Al"), QStringLiteral("Al")},
+      {"DEL and C1", QStringLiteral("x") + QChar(0x7F) + QChar(0x85) + QChar(0x9B) + QStringLiteral("y"),
+       QStringLiteral("xy")},
+      {"overrides and embeddings",
+       QChar(0x202E) + QStringLiteral("abc") + QChar(0x202A) + QChar(0x202B) + QChar(0x202C) + QChar(0x202D) +
+           QStringLiteral("d"),
+       QStringLiteral("abcd")},
+      {"isolates", QChar(0x2067) + QStringLiteral("ab") + QChar(0x2069) + QChar(0x2066) + QChar(0x2068),
+       QStringLiteral("ab")},
+      {"a right-to-left name stays", u("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"), u("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D")},
+      {"accent at the cut", QString(94, QLatin1Char('n')) + accented, QString(94, QLatin1Char('n'))},
+      {"accent within", QString(93, QLatin1Char('n')) + accented, QString(93, QLatin1Char('n')) + accented},
+      {"emoji sequence at the cut", QString(90, QLatin1Char('n')) + family, QString(90, QLatin1Char('n'))},
+      {"emoji sequence within", QString(85, QLatin1Char('n')) + family, QString(85, QLatin1Char('n')) + family},
+      {"flag at the cut", QString(92, QLatin1Char('n')) + flag, QString(92, QLatin1Char('n'))},
+      {"controls do not count", QString(10, QChar(0x1B)) + QString(96, QLatin1Char('n')),
+       QString(96, QLatin1Char('n'))},
+  };
+  for (const Case& c : cases) {
+    const QString stored = fitName(c.typed);
+    EXPECT_EQ(stored, c.stored) << c.what;
+    EXPECT_LE(stored.toUtf8().size(), kMaxTextBytes) << c.what;
+  }
+}
+
 TEST(TextFit, StoredNamesReadAsUtf8ElseWindows1252) {
   EXPECT_EQ(decodeStoredText("Ren\xC3\xA9"), QString::fromUtf8("Ren\xC3\xA9"));
   EXPECT_EQ(decodeStoredText("Ren\xE9"), QString::fromUtf8("Ren\xC3\xA9"));

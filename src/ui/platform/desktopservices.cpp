@@ -40,9 +40,9 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setInputMode(QInputDialog::TextInput);
   // The box keeps its own layout's width, so the field is what widens it.
   if (auto* field = box.findChild<QLineEdit*>()) field->setMinimumWidth(titleBarWidth(box, title));
-  // The box takes no more text than a score-file record holds.
+  // The box takes only what the list stores of a name.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
-    const QString fitted = fitUtf8(text, kMaxTextBytes);
+    const QString fitted = fitName(text);
     if (fitted != text) box.setTextValue(fitted);
   });
   return box.exec() == QDialog::Accepted ? box.textValue() : QString();

@@ -1,9 +1,10 @@
 #include "ui/platform/helpviewer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "ui/runtime/helpfile.h"
 
 namespace korvex {
 
@@ -32,13 +33,21 @@ QString HelpViewer::findFile(const QString& dir, const QString& fileName) {
 }
 
 void HelpViewer::showFile(const QString& dir, const QString& fileName, int topic) {
-  const QString path = findFile(dir, fileName);
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    browser_->setPlainText(tr("The help file %1 was not found beside the program.").arg(fileName));
-  } else {
-    browser_->setHtml(QString::fromUtf8(file.readAll()));
-    browser_->scrollToAnchor(anchorFor(topic));
+  const HelpFile help = readHelpFile(findFile(dir, fileName));
+  switch (help.status) {
+    case HelpFile::Status::Ok:
+      browser_->setHtml(help.html);
+      browser_->scrollToAnchor(anchorFor(topic));
+      break;
+    case HelpFile::Status::Missing:
+      browser_->setPlainText(tr("The help file %1 was not found beside the program.").arg(fileName));
+      break;
+    case HelpFile::Status::TooLarge:
+      browser_->setPlainText(tr("The help file %1 is too large to show.").arg(fileName));
+      break;
+    case HelpFile::Status::TooDeep:
+      browser_->setPlainText(tr("The help file %1 is nested too deeply to show.").arg(fileName));
+      break;
   }
   show();
   raise();

@@ -8,8 +8,8 @@ int FileTable::freeFile() const {
   return number;
 }
 
-void FileTable::open(int number, const std::string& path) {
-  const RecordFile& file = files_.insert_or_assign(number, RecordFile(path)).first->second;
+void FileTable::open(int number, const std::string& path, std::size_t usedBytes) {
+  const RecordFile& file = files_.insert_or_assign(number, RecordFile(path, usedBytes)).first->second;
   file.create();
 }
 

@@ -12,10 +12,11 @@ class FileTable {
  public:
   // The lowest file number not in use, from 1.
   int freeFile() const;
-  // Opens `path` under `number`, creating the file empty when it is missing.
+  // Opens `path` under `number`, creating the file empty when it is missing;
+  // the program uses its first `usedBytes` bytes.
   // The file stays usable when it cannot be created: it then reads as empty
   // and refuses writes.
-  void open(int number, const std::string& path);
+  void open(int number, const std::string& path, std::size_t usedBytes);
   void close(int number) { files_.erase(number); }
   // The file under `number`, or null when none is open under it.
   const RecordFile* file(int number) const;

@@ -7,20 +7,25 @@
 
 namespace korvex {
 
-// A record file on disk. Every change is made under an exclusive lock on a
-// fresh read of the file, and lands whole or not at all: the new contents go
-// to a temporary file that replaces the old one in a single rename, so a
-// crash or a second copy of the game never leaves a torn or stale file.
+// A record file on disk, of which the program uses only the start: the first
+// `usedBytes` bytes are read and written, and whatever follows them is kept
+// as it is. Every change is made under an exclusive lock on the file's folder
+// on a fresh read of the file. A symbolic link to the file stays a link: the
+// file it leads to is the one changed, under the lock of its own folder.
+//
+// Only a regular file is used; a FIFO, device or folder reads as empty and
+// refuses writes, and none is ever waited on.
 class RecordFile {
  public:
-  explicit RecordFile(std::string path);
+  RecordFile(std::string path, std::size_t usedBytes);
 
   const std::string& path() const { return path_; }
 
-  // Creates the file, empty, when it does not exist. False when it cannot.
+  // Creates the file, empty, when it does not exist. False when it cannot,
+  // or when what is there is not a regular file.
   bool create() const;
 
-  // The current contents; a file that cannot be read reads as empty.
+  // The used bytes; a file that cannot be read reads as empty.
   Records read() const;
 
   // Re-reads the file under the lock, lets `change` edit the records and
@@ -28,8 +33,13 @@ class RecordFile {
   // written.
   std::string update(const std::function<void(Records&)>& change) const;
 
+  // Called, when set, at each numbered step of a write in update(), so that
+  // a test can end the process there. Never set by the program.
+  static inline void (*stepHook)(int step) = nullptr;
+
  private:
   std::string path_;
+  std::size_t usedBytes_;
 };
 
 }  // namespace korvex

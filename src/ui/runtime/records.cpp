@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace korvex {
 
@@ -29,9 +28,7 @@ std::string encode(const Variant& value) {
       appendU16(out, static_cast<std::uint16_t>(value.toInteger()));
       return out;
     case Variant::Kind::Single: {
-      const auto f = static_cast<float>(value.number());
-      std::uint32_t bits = 0;
-      std::memcpy(&bits, &f, sizeof bits);
+      const std::uint32_t bits = value.bits();
       appendU16(out, kSingle);
       appendU16(out, static_cast<std::uint16_t>(bits & 0xFFFF));
       appendU16(out, static_cast<std::uint16_t>(bits >> 16));
@@ -68,10 +65,7 @@ Variant Records::get(int n) const {
       return Variant::integer(static_cast<std::int16_t>(readU16(record, 2)));
     case kSingle: {
       if (!fits(6)) break;
-      const std::uint32_t bits = readU16(record, 2) | static_cast<std::uint32_t>(readU16(record, 4)) << 16;
-      float f = 0.0F;
-      std::memcpy(&f, &bits, sizeof f);
-      return Variant::single(f);
+      return Variant::singleBits(readU16(record, 2) | static_cast<std::uint32_t>(readU16(record, 4)) << 16);
     }
     case kText: {
       if (!fits(4)) break;

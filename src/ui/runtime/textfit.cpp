@@ -1,22 +1,30 @@
 #include "ui/runtime/textfit.h"
 
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 namespace korvex {
 
 QString fitUtf8(const QString& text, int maxBytes) {
-  int bytes = 0;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
   qsizetype end = 0;
-  while (end < text.size()) {
-    const char32_t code = text.at(end).isHighSurrogate() && end + 1 < text.size()
-                              ? QChar::surrogateToUcs4(text.at(end), text.at(end + 1))
-                              : text.at(end).unicode();
-    const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-    if (bytes + size > maxBytes) break;
-    bytes += size;
-    end += code >= 0x10000 ? 2 : 1;
+  qsizetype bytes = 0;
+  for (qsizetype next = graphemes.toNextBoundary(); next != -1; next = graphemes.toNextBoundary()) {
+    bytes += QStringView(text).sliced(end, next - end).toUtf8().size();
+    if (bytes > maxBytes) break;
+    end = next;
   }
   return text.left(end);
+}
+
+QString fitName(const QString& typed) {
+  QString name;
+  for (const QChar c : typed) {
+    const char16_t u = c.unicode();
+    const bool bidiControl = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    if (c.category() != QChar::Other_Control && !bidiControl) name.append(c);
+  }
+  return fitUtf8(name, kMaxTextBytes);
 }
 
 namespace {

@@ -14,10 +14,22 @@ Variant Variant::integer(std::int16_t value) {
 }
 
 Variant Variant::single(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return singleBits(bits);
+}
+
+Variant Variant::singleBits(std::uint32_t bits) {
   Variant v;
   v.kind_ = Kind::Single;
-  v.single_ = value;
+  v.singleBits_ = bits;
   return v;
+}
+
+float Variant::asFloat() const {
+  float value = 0.0F;
+  std::memcpy(&value, &singleBits_, sizeof value);
+  return value;
 }
 
 Variant Variant::text(std::string bytes) {
@@ -39,7 +51,7 @@ double Variant::number() const {
     case Kind::Integer:
       return integer_;
     case Kind::Single:
-      return single_;
+      return asFloat();
     default:
       return 0.0;
   }
@@ -51,7 +63,7 @@ std::string Variant::display() const {
       return std::to_string(integer_);
     case Kind::Single: {
       std::ostringstream out;
-      out << single_;
+      out << asFloat();
       return out.str();
     }
     case Kind::Text:
@@ -81,7 +93,7 @@ bool Variant::operator==(const Variant& other) const {
     case Kind::Integer:
       return integer_ == other.integer_;
     case Kind::Single:
-      return single_ == other.single_ || (std::isnan(single_) && std::isnan(other.single_));
+      return asFloat() == other.asFloat() || (std::isnan(asFloat()) && std::isnan(other.asFloat()));
     case Kind::Text:
     case Kind::Opaque:
       return text_ == other.text_;

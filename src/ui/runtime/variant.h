@@ -18,6 +18,8 @@ class Variant {
   Variant(const char* text) : kind_(Kind::Text), text_(text) {}  // NOLINT: flags are written as "True"
   static Variant integer(std::int16_t value);
   static Variant single(float value);
+  // A single from its IEEE 754 bits, kept as they are, NaN payloads included.
+  static Variant singleBits(std::uint32_t bits);
   static Variant text(std::string bytes);
   static Variant opaque(std::string rawBytes);
 
@@ -27,6 +29,9 @@ class Variant {
   // The value as a number, as addition sees it: empty (and text) count as 0.
   double number() const;
   std::int16_t toInteger() const { return static_cast<std::int16_t>(number()); }
+
+  // The IEEE 754 bits of a Single value.
+  std::uint32_t bits() const { return singleBits_; }
 
   // Text bytes of a Text value, raw bytes of an Opaque one.
   const std::string& bytes() const { return text_; }
@@ -40,9 +45,13 @@ class Variant {
   bool operator==(const Variant& other) const;
 
  private:
+  float asFloat() const;
+
   Kind kind_ = Kind::Empty;
   std::int16_t integer_ = 0;
-  float single_ = 0.0F;
+  // A single is kept as its bits, so that one read and not changed goes
+  // back byte for byte, even a signalling NaN.
+  std::uint32_t singleBits_ = 0;
   std::string text_;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace korvex {
+
+// The help file as the viewer may show it. A file too large, or nested too
+// deeply, would keep the viewer's layout busy for minutes, so it is refused
+// before any of it is laid out.
+struct HelpFile {
+  enum class Status { Ok, Missing, TooLarge, TooDeep };
+  Status status = Status::Missing;
+  QString html;
+};
+
+constexpr qint64 kMaxHelpBytes = qint64{2} << 20;
+constexpr int kMaxHelpDepth = 256;
+
+// Reads the HTML help file at `path`; anything but a readable regular file
+// is Missing.
+HelpFile readHelpFile(const QString& path);
+
+// How deeply the elements of `html` nest, counting no further than `limit`:
+// a scan of its tags, where empty elements and self-closed tags do not nest.
+int tagDepth(QStringView html, int limit);
+
+}  // namespace korvex

@@ -1,0 +1,188 @@
+// The score file on disk when it is not what the program made: a FIFO, a
+// device, a folder, a huge or sparse file, a link to a list elsewhere, and
+// a write cut short by a kill at any of its steps.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "bounded.h"
+#include "highscores/scorelist.h"
+#include "recordbytes.h"
+#include "ui/runtime/filetable.h"
+
+namespace korvex::test {
+namespace {
+
+constexpr std::size_t kUsed = 3000;
+constexpr char kName[] = "hscore.scr";
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A list of two places with a roll offset in record 30: 3000 bytes.
+std::string listFile() {
+  Records records;
+  records.put(1, Variant::integer(30));
+  records.put(2, Variant::integer(20));
+  records.put(11, Variant::text("Ann"));
+  records.put(12, Variant::text("Bo"));
+  records.put(30, Variant::single(137.0F));
+  return records.bytes();
+}
+
+// What a game end with a total of 25 under "Me" makes of `bytes`.
+std::string afterGameEnd(const std::string& bytes) {
+  Records records(bytes.substr(0, kUsed));
+  enterScore(records, 25, std::string("Me"));
+  return records.bytes() + (bytes.size() > kUsed ? bytes.substr(kUsed) : std::string());
+}
+
+QStringList entriesOf(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string path(const char* name = kName) const { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+
+  QTemporaryDir dir_;
+};
+
+// The start reads the file, the game end writes it: both in a child that
+// must end within the deadline, as the program would.
+TEST_F(RecordFileTest, WhatIsNotARegularFileIsNeitherWaitedOnNorWritten) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+      {"link to a FIFO",
+       [](const std::string& p) {
+         ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
+         ASSERT_EQ(::symlink((p + ".fifo").c_str(), p.c_str()), 0);
+       }},
+      {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = path();
+    c.make(file);
+    struct stat before {};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    const int status = runBounded([&] {
+      FileTable files;
+      files.open(1, file, kUsed);
+      const bool readEmpty = files.file(1)->read().bytes().empty();
+      const std::string why = files.file(1)->update([](Records& r) { enterScore(r, 25, std::string("Me")); });
+      return (readEmpty ? 0 : 1) | (why.empty() ? 2 : 0);
+    });
+    EXPECT_EQ(status, 0) << "1: read something, 2: wrote, -1: hung";
+    struct stat after {};
+    ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    ::unlink((file + ".fifo").c_str());
+    ::unlink(file.c_str());
+    ::rmdir(file.c_str());
+  }
+}
+
+// A valid list in a 2 GiB sparse file: the start reads the list and the
+// game end writes it without reading, copying or filling the rest.
+TEST_F(RecordFileTest, HugeSparseFileKeepsItsTailAndItsHoles) {
+  const std::string file = path();
+  const std::string list = listFile() + std::string(kUsed - listFile().size(), '\0');
+  writeFile(file, list);
+  constexpr off_t kHuge = off_t{2} << 30;
+  ASSERT_EQ(::truncate(file.c_str(), kHuge), 0);
+  const int status = runBounded([&] {
+    FileTable files;
+    files.open(1, file, kUsed);
+    if (files.file(1)->read().bytes() != list) return 1;
+    return files.file(1)->update([](Records& r) { enterScore(r, 25, std::string("Me")); }).empty() ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0) << "1: read wrong, 2: not written, -1: hung";
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, kHuge);
+  EXPECT_LT(st.st_blocks * 512, 1 << 20);
+  std::ifstream in(file, std::ios::binary);
+  std::string head(kUsed + 100, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_TRUE(head == afterGameEnd(list) + std::string(100, '\0'));
+  EXPECT_EQ(entriesOf(dir_.path()), QStringList{kName});
+}
+
+// A link named like the score file stays a link; the list it leads to is
+// replaced in its own folder.
+TEST_F(RecordFileTest, LinkStaysALinkAndItsTargetIsUpdated) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("shared"));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("player"));
+  const std::string target = path("shared/hscore.scr");
+  const std::string link = path("player/hscore.scr");
+  for (const std::string& to : {std::string("../shared/hscore.scr"), target}) {
+    SCOPED_TRACE(to);
+    writeFile(target, listFile());
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0);
+    const RecordFile file(link, kUsed);
+    EXPECT_TRUE(file.read().bytes() == listFile());
+    EXPECT_EQ(file.update([](Records& r) { enterScore(r, 25, std::string("Me")); }), "");
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(readFile(target) == afterGameEnd(listFile()));
+    EXPECT_EQ(entriesOf(dir_.filePath("shared")), QStringList{kName});
+    EXPECT_EQ(entriesOf(dir_.filePath("player")), QStringList{kName});
+  }
+}
+
+int killAt = 0;
+
+// A child that updates the file is killed at each step of the write: the
+// file is always the old or the new one, and no temporary file outlives the
+// next update. Files no longer than their records are replaced, longer ones
+// written in place; both are drilled.
+TEST_F(RecordFileTest, KillAtAnyStepOfAWriteLeavesTheOldOrTheNewFile) {
+  const std::string file = path();
+  const std::string tail = std::string(500, 'T');
+  for (const std::string& old : {listFile(), listFile() + tail}) {
+    for (int step = 1; step <= 6; ++step) {
+      SCOPED_TRACE("file of " + std::to_string(old.size()) + " bytes, killed at step " + std::to_string(step));
+      writeFile(file, old);
+      killAt = step;
+      const int status = runBounded([&] {
+        RecordFile::stepHook = [](int reached) {
+          if (reached == killAt) std::raise(SIGKILL);
+        };
+        return RecordFile(file, kUsed).update([](Records& r) { enterScore(r, 25, std::string("Me")); }).empty() ? 0 : 1;
+      });
+      EXPECT_TRUE(status == -SIGKILL || status == 0) << status;
+      const std::string now = readFile(file);
+      EXPECT_TRUE(now == old || now == afterGameEnd(old));
+
+      EXPECT_EQ(RecordFile(file, kUsed).update([](Records&) {}), "");
+      EXPECT_TRUE(readFile(file) == now);
+      EXPECT_EQ(entriesOf(dir_.path()), QStringList{kName});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvex::test
