@@ -7,18 +7,14 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <vector>
 
+#include "barewindow.h"
 #include "gamewindow.h"
-#include "ui/art/dieface.h"
-#include "ui/art/diesize.h"
 #include "ui/platform/label.h"
 
 namespace korvex {
@@ -49,59 +45,6 @@ void showPainted(QWidget& window, PaintCounter& counter) {
   window.show();
   while (counter.paints == before) QCoreApplication::processEvents();
 }
-
-// A plain main window with the game's menus and client size: five pictures,
-// a counter and a Roll button that shows new faces.
-class BareWindow : public QMainWindow {
- public:
-  BareWindow() {
-    for (const char* title : {"&File", "&Options", "&Help"}) menus_.push_back(menuBar()->addMenu(tr(title)));
-    menus_[0]->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    menus_[0]->addAction(tr("&High Score"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    menus_[0]->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    menus_[1]->addAction(tr("Sound"))->setCheckable(true);
-    menus_[1]->addAction(tr("Animation"))->setCheckable(true);
-    menus_[2]->addAction(tr("&Contents"));
-    menus_[2]->addAction(tr("Context &Sensitive Help"));
-    auto* client = new QWidget(this);
-    client->setFixedSize(484, 382);
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
-    setCentralWidget(client);
-    // The faces are drawn once, outside what any iteration times.
-    static const std::vector<QPixmap> faces = [] {
-      std::vector<QPixmap> drawn;
-      for (int face = 1; face <= 6; ++face) drawn.push_back(QPixmap::fromImage(drawDieFace(face)));
-      return drawn;
-    }();
-    faces_ = faces;
-    for (int i = 0; i < 5; ++i) {
-      auto* die = new QLabel(client);
-      die->setGeometry(8 + 96 * i, 8, kDieWidth, kDieHeight);
-      die->setPixmap(faces_[static_cast<std::size_t>(i)]);
-      dice_.push_back(die);
-    }
-    counter_ = new QLabel(QStringLiteral("0"), client);
-    counter_->setGeometry(8, 224, 17, 17);
-    roll = new QPushButton(tr("Roll"), client);
-    roll->setGeometry(8, 144, 97, 49);
-    connect(roll, &QPushButton::clicked, this, [this] {
-      ++rolls_;
-      for (std::size_t i = 0; i < dice_.size(); ++i) dice_[i]->setPixmap(faces_[(i + rolls_) % faces_.size()]);
-      counter_->setText(QString::number(rolls_ % 3 + 1));
-    });
-  }
-  QPushButton* roll = nullptr;
-
- private:
-  std::vector<QMenu*> menus_;
-  std::vector<QPixmap> faces_;
-  std::vector<QLabel*> dice_;
-  QLabel* counter_ = nullptr;
-  std::size_t rolls_ = 0;
-};
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -137,7 +80,7 @@ void StartToFirstPaint(benchmark::State& state) {
     // Fonts, styles and the bare window's faces are loaded once, before any
     // iteration.
     bench::GameWindow warmGame;
-    BareWindow warmBare;
+    bench::BareWindow warmBare;
     showPainted(*warmGame.window, counter);
     showPainted(warmBare, counter);
   }
@@ -149,9 +92,9 @@ void StartToFirstPaint(benchmark::State& state) {
       gameWindow.build();
       showPainted(*gameWindow.window, counter);
     }));
-    std::unique_ptr<BareWindow> bareWindow;
+    std::unique_ptr<bench::BareWindow> bareWindow;
     bare.push_back(wallOf([&] {
-      bareWindow = std::make_unique<BareWindow>();
+      bareWindow = std::make_unique<bench::BareWindow>();
       showPainted(*bareWindow, counter);
     }));
   }
@@ -165,7 +108,7 @@ void RollToPaintedDice(benchmark::State& state) {
   bench::GameWindow game;
   showPainted(*game.window, counter);
   Label* rollCounter = game.window->findChild<Label*>(QStringLiteral("lblcounterv"));
-  BareWindow bare;
+  bench::BareWindow bare;
   showPainted(bare, counter);
   settle();
   std::vector<double> gameTimes;
