@@ -65,7 +65,7 @@ double Advisor::value(const Position& position) const {
   require(*this, position);
   if (position.rolls == 0) return table_.at(position.filled, position.upperSum);
   const Worked worked(table_, *points_, position);
-  const auto roll = static_cast<std::size_t>(kFirstRoll + rollIndex(position.dice));
+  const auto roll = static_cast<std::size_t>(kFirstRoll) + static_cast<std::size_t>(rollIndex(position.dice));
   switch (position.rolls) {
     case 1:
       return worked.turn->scratch[roll][0];
@@ -86,7 +86,7 @@ Option Advisor::entry(const Position& position, Row row, bool scratch) const {
   option.row = row;
   const auto counts = rules::countFaces(position.dice);
   if (rules::isUpper(row)) {
-    const int count = scratch ? 0 : counts[static_cast<std::size_t>(row + 1)];
+    const int count = scratch ? 0 : counts[static_cast<std::size_t>(row) + 1];
     option.points = (row + 1) * count;
     option.value = entries.upper(row, count)[0];
   } else {

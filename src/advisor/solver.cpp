@@ -59,6 +59,7 @@ std::optional<Table> solveTable(const rules::Parameters& rules, const SolveOptio
 
   const int threads = std::max(1, options.threads);
   std::vector<std::unique_ptr<Turn<kLanes>>> turns;
+  turns.reserve(static_cast<std::size_t>(threads));
   for (int t = 0; t < threads; ++t) turns.push_back(std::make_unique<Turn<kLanes>>());
 
   for (int count = kRows - 1; count >= 0; --count) {

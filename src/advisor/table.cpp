@@ -13,7 +13,8 @@ std::bitset<kMostUpper + 1> exactUpperSums(Filled filled) {
   for (int face = 1; face <= 6; ++face) {
     if (!isFilled(filled, static_cast<Row>(face - 1))) continue;
     std::bitset<kMostUpper + 1> next;
-    for (int count = 0; count <= 5; ++count) next |= sums << static_cast<std::size_t>(face * count);
+    for (int count = 0; count <= 5; ++count)
+      next |= sums << (static_cast<std::size_t>(face) * static_cast<std::size_t>(count));
     sums = next;
   }
   return sums;

@@ -138,7 +138,7 @@ struct Turn {
         const auto& next = entries.lowerNext[static_cast<std::size_t>(i)];
         for (int p = 0; p < W / 2; ++p) best[p] = larger(best[p], score + load(&next[2 * p]));
       }
-      auto& out = keep2[static_cast<std::size_t>(kFirstRoll + roll)];
+      auto& out = keep2[static_cast<std::size_t>(kFirstRoll) + static_cast<std::size_t>(roll)];
       for (int p = 0; p < W / 2; ++p) store(&out[2 * p], best[p]);
     }
   }

@@ -18,10 +18,10 @@ QImage frmPlay::face(int value) const {
   };
   const int scale = devicePixelRatio() > 1 ? 2 : 1;
   if (scale > 1) {
-    const QImage sharp = read(QStringLiteral("dice%1@2x.bmp").arg(value), scale);
+    QImage sharp = read(QStringLiteral("dice%1@2x.bmp").arg(value), scale);
     if (sharp.size() == QSize(kDieWidth, kDieHeight) * scale) return sharp;
   }
-  const QImage image = read(QStringLiteral("dice%1.bmp").arg(value), 1);
+  QImage image = read(QStringLiteral("dice%1.bmp").arg(value), 1);
   if (!image.isNull()) return image;
   QImage drawn = drawDieFace(value, scale);
   drawn.setDevicePixelRatio(scale);

@@ -47,7 +47,7 @@ void AdvisorWindow::open() {
   show();
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
-  solver_ = std::jthread([this, folder = cacheFolder_.toStdString()](std::stop_token stop) {
+  solver_ = std::jthread([this, folder = cacheFolder_.toStdString()](const std::stop_token& stop) {
     auto table = advisor::loadOrSolve(folder, rules::kGameRules, stop);
     if (!table) return;
     auto solvedAdvisor = std::make_shared<advisor::Advisor>(std::move(*table));
