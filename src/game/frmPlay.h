@@ -166,6 +166,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void giveKeysBack();
 
   // ui/accessibility.cpp
+  void describeControls();
   void describeState();
 
   // ui/help.cpp

@@ -25,6 +25,7 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
   buildControls();
   buildMenus();
   watchMenuFocus();
+  describeControls();
   setHelpTopics();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();

@@ -18,10 +18,6 @@ void setName(QWidget* control, const QString& name) {
   if (control->accessibleName() != name) control->setAccessibleName(name);
 }
 
-void setDescription(QWidget* control, const QString& description) {
-  if (control->accessibleDescription() != description) control->setAccessibleDescription(description);
-}
-
 QString faceName(int value) {
   static const char* const kFaces[6] = {
       QT_TRANSLATE_NOOP("korvex::frmPlay", "one"),   QT_TRANSLATE_NOOP("korvex::frmPlay", "two"),
@@ -35,6 +31,21 @@ QString shownOr(const Label* label, const QString& empty) { return label->text()
 
 }  // namespace
 
+// What each control does does not change in a game: told once, at build.
+void frmPlay::describeControls() {
+  for (int die = 1; die <= 5; ++die) {
+    dieImage(die)->setAccessibleDescription(tr("A click holds or releases the die, as its button does"));
+    holdButton(die)->setAccessibleDescription(tr("Holds or releases die %1").arg(die));
+  }
+  cmdRoll->setAccessibleDescription(tr("Rolls the dice that are not held"));
+  for (const Category& c : kCategories) {
+    (this->*c.label)->setAccessibleDescription(tr("Space or a click enters the dice in this category"));
+  }
+  Scratch->setAccessibleName(tr("Category to scratch"));
+  Label1->setAccessibleDescription(tr("Enters 0 in the category chosen in the list and ends the turn"));
+  for (Picture* sprite : {main, Image1, Image2, Image3, Image4}) sprite->setAccessibleName(tr("Tumbling die"));
+}
+
 void frmPlay::describeState() {
   for (int die = 1; die <= 5; ++die) {
     const int value = dieValue(die);
@@ -42,11 +53,8 @@ void frmPlay::describeState() {
     const QString text = value >= 1 && value <= 6 ? tr("Die %1: %2, %3").arg(die).arg(faceName(value), hold)
                                                   : tr("Die %1: not rolled yet").arg(die);
     setName(dieImage(die), text);
-    setDescription(dieImage(die), tr("A click holds or releases the die, as its button does"));
     setName(holdButton(die), text);
-    setDescription(holdButton(die), tr("Holds or releases die %1").arg(die));
   }
-  setDescription(cmdRoll, tr("Rolls the dice that are not held"));
   setName(lblcounterv, tr("%1 of 3 rolls taken").arg(numrolls));
 
   for (const Category& c : kCategories) {
@@ -62,16 +70,13 @@ void frmPlay::describeState() {
       text = tr("%1: open").arg(category);
     }
     setName(this->*c.label, text);
-    setDescription(this->*c.label, tr("Space or a click enters the dice in this category"));
     setName(this->*c.value, text);
   }
   setName(lblBonusv, tr("Bonus: %1").arg(shownOr(lblBonusv, tr("none yet"))));
   setName(lblTotalv, tr("Total: %1").arg(shownOr(lblTotalv, tr("none yet"))));
 
-  setName(Scratch, tr("Category to scratch"));
   setName(Label1, Scratch->currentIndex() < 0 ? tr("Scratch: no category chosen")
                                               : tr("Scratch %1").arg(Scratch->currentText()));
-  setDescription(Label1, tr("Enters 0 in the category chosen in the list and ends the turn"));
 
   for (std::size_t p = 0; p < nme.size(); ++p) {
     const QString text = nme[p]->text().isEmpty()
@@ -80,7 +85,6 @@ void frmPlay::describeState() {
     setName(nme[p], text);
     setName(scr[p], text);
   }
-  for (Picture* sprite : {main, Image1, Image2, Image3, Image4}) setName(sprite, tr("Tumbling die"));
 }
 
 }  // namespace korvex
