@@ -46,7 +46,6 @@ class frmPlay : public QMainWindow, private StateRecord {
  private:
   // One row of the score card.
   struct Category {
-    const char* caption;
     const char* labelName;
     const char* valueName;
     Label* frmPlay::*label;

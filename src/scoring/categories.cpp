@@ -9,32 +9,25 @@
 namespace korvex {
 
 const std::array<frmPlay::Category, kRows> frmPlay::kCategories = {{
-    {kRowCaptions[kAces], "lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr,
-     &frmPlay::aces},
-    {kRowCaptions[kDueces], "lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr,
-     &frmPlay::dueces},
-    {kRowCaptions[kThrees], "lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr,
-     &frmPlay::threes},
-    {kRowCaptions[kFours], "lbl4", "lbl4v", &frmPlay::lbl4, &frmPlay::lbl4v, &StateRecord::fr, nullptr,
-     &frmPlay::fours},
-    {kRowCaptions[kFives], "lbl5", "lbl5v", &frmPlay::lbl5, &frmPlay::lbl5v, &StateRecord::fv, nullptr,
-     &frmPlay::fives},
-    {kRowCaptions[kSixes], "lbl6", "lbl6v", &frmPlay::lbl6, &frmPlay::lbl6v, &StateRecord::sx, nullptr,
-     &frmPlay::sixes},
-    {kRowCaptions[kThreeKind], "lbl3kind", "lbl3kindv", &frmPlay::lbl3kind, &frmPlay::lbl3kindv, &StateRecord::tekind,
-     "3kind", &frmPlay::startStraightChain},
-    {kRowCaptions[kFourKind], "lbl4kind", "lbl4kindv", &frmPlay::lbl4kind, &frmPlay::lbl4kindv, &StateRecord::frkind,
-     "4kind", &frmPlay::startStraightChain},
-    {kRowCaptions[kFullHouse], "LblFullhouse", "lblFullhousev", &frmPlay::LblFullhouse, &frmPlay::lblFullhousev,
-     &StateRecord::flhouse, nullptr, &frmPlay::startFullHouseChain},
-    {kRowCaptions[kSmall], "lblSmall", "lblSmallv", &frmPlay::lblSmall, &frmPlay::lblSmallv, &StateRecord::sm, "Small",
+    {"lbl1", "lbl1v", &frmPlay::lbl1, &frmPlay::lbl1v, &StateRecord::ones, nullptr, &frmPlay::aces},
+    {"lbl2", "lbl2v", &frmPlay::lbl2, &frmPlay::lbl2v, &StateRecord::twos, nullptr, &frmPlay::dueces},
+    {"lbl3", "lbl3v", &frmPlay::lbl3, &frmPlay::lbl3v, &StateRecord::te, nullptr, &frmPlay::threes},
+    {"lbl4", "lbl4v", &frmPlay::lbl4, &frmPlay::lbl4v, &StateRecord::fr, nullptr, &frmPlay::fours},
+    {"lbl5", "lbl5v", &frmPlay::lbl5, &frmPlay::lbl5v, &StateRecord::fv, nullptr, &frmPlay::fives},
+    {"lbl6", "lbl6v", &frmPlay::lbl6, &frmPlay::lbl6v, &StateRecord::sx, nullptr, &frmPlay::sixes},
+    {"lbl3kind", "lbl3kindv", &frmPlay::lbl3kind, &frmPlay::lbl3kindv, &StateRecord::tekind, "3kind",
      &frmPlay::startStraightChain},
-    {kRowCaptions[kLarge], "lblLarge", "lblLargev", &frmPlay::lblLarge, &frmPlay::lblLargev, &StateRecord::la, "Large",
+    {"lbl4kind", "lbl4kindv", &frmPlay::lbl4kind, &frmPlay::lbl4kindv, &StateRecord::frkind, "4kind",
      &frmPlay::startStraightChain},
-    {kRowCaptions[kKorvex], "lblKorvex", "lblKorvexv", &frmPlay::lblKorvex, &frmPlay::lblKorvexv, &StateRecord::kor,
-     nullptr, &frmPlay::startKorvex},
-    {kRowCaptions[kChance], "lblChance", "lblChancev", &frmPlay::lblChance, &frmPlay::lblChancev, &StateRecord::ch,
-     nullptr, &frmPlay::chance},
+    {"LblFullhouse", "lblFullhousev", &frmPlay::LblFullhouse, &frmPlay::lblFullhousev, &StateRecord::flhouse, nullptr,
+     &frmPlay::startFullHouseChain},
+    {"lblSmall", "lblSmallv", &frmPlay::lblSmall, &frmPlay::lblSmallv, &StateRecord::sm, "Small",
+     &frmPlay::startStraightChain},
+    {"lblLarge", "lblLargev", &frmPlay::lblLarge, &frmPlay::lblLargev, &StateRecord::la, "Large",
+     &frmPlay::startStraightChain},
+    {"lblKorvex", "lblKorvexv", &frmPlay::lblKorvex, &frmPlay::lblKorvexv, &StateRecord::kor, nullptr,
+     &frmPlay::startKorvex},
+    {"lblChance", "lblChancev", &frmPlay::lblChance, &frmPlay::lblChancev, &StateRecord::ch, nullptr, &frmPlay::chance},
 }};
 
 namespace {
@@ -113,9 +106,8 @@ void frmPlay::scratchCommand() {
   const QString chosen = Scratch->currentIndex() < 0 ? QString() : Scratch->currentText();
   if (chosen.isEmpty()) return;
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
-    const Category& c = kCategories[row];
-    if (chosen != QString::fromUtf8(c.caption)) continue;
-    if ((this->*c.value)->text().isEmpty()) enter(static_cast<Row>(row), 0);
+    if (chosen != QString::fromUtf8(kRowCaptions[row])) continue;
+    if ((this->*kCategories[row].value)->text().isEmpty()) enter(static_cast<Row>(row), 0);
     return;
   }
 }

@@ -57,10 +57,11 @@ void frmPlay::describeState() {
   }
   setName(lblcounterv, tr("%1 of 3 rolls taken").arg(numrolls));
 
-  for (const Category& c : kCategories) {
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    const Category& c = kCategories[row];
     const Label* caption = this->*c.label;
     const QString value = (this->*c.value)->text();
-    const QString category = QString::fromUtf8(c.caption);
+    const QString category = QString::fromUtf8(kRowCaptions[row]);
     QString text;
     if (!value.isEmpty()) {
       text = tr("%1: entered %2").arg(category, value);

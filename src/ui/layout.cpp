@@ -113,7 +113,7 @@ void frmPlay::buildControls() {
   Scratch = new QComboBox(client);
   Scratch->setObjectName(QStringLiteral("Scratch"));
   Scratch->setEditable(false);
-  for (const Category& c : kCategories) Scratch->addItem(QString::fromUtf8(c.caption));
+  for (const char* caption : kRowCaptions) Scratch->addItem(QString::fromUtf8(caption));
   connect(Scratch, &QComboBox::currentIndexChanged, this, &frmPlay::describeState);
 
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
@@ -222,7 +222,7 @@ void frmPlay::applyInitialLayout() {
     Label* value = this->*c.value;
     caption->setGeometry(upperRow ? 112 : 296, top, 73, 17);
     value->setGeometry(upperRow ? 192 : 376, top, 57, 17);
-    caption->setText(QString::fromUtf8(c.caption));
+    caption->setText(QString::fromUtf8(kRowCaptions[row]));
     value->setText({});
     caption->setTextColor(kBlack);
     value->setTextColor(kBlack);
