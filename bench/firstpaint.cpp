@@ -11,6 +11,7 @@
 
 #include "barewindow.h"
 #include "game/frmPlay.h"
+#include "ui/language.h"
 #include "ui/platform/desktopservices.h"
 
 namespace {
@@ -34,7 +35,8 @@ int main(int argc, char* argv[]) {
   QDir::setCurrent(folder.path());
   korvex::Runtime runtime;
   runtime.programDir = QStringLiteral(KORVEX_RUNTIME_DIR);
-  korvex::DesktopServices services(runtime.programDir);
+  const korvex::Language language(runtime.programDir, QLocale::system());
+  korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;
   std::unique_ptr<QWidget> window;
   if (std::strcmp(argv[1], "game") == 0) {

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 
 #include "game/frmPlay.h"
+#include "ui/language.h"
 #include "ui/platform/desktopservices.h"
 #include "version.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char* argv[]) {
   korvex::Runtime runtime;
   runtime.programDir = QCoreApplication::applicationDirPath();
   runtime.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  korvex::DesktopServices services(runtime.programDir);
+  const korvex::Language language(runtime.programDir, QLocale::system());
+  korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;
 
   korvex::frmPlay window(runtime);

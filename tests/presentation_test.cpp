@@ -255,7 +255,7 @@ TEST(HelpViewer, FindsTheHelpFileWhateverItsLetterCase) {
 TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
   QTemporaryDir empty;
   HelpViewer viewer(nullptr);
-  viewer.showFile(empty.path(), "kor-vex.hlp", 0);
+  viewer.showFile(empty.path(), "kor-vex.hlp", {}, 0);
   auto* text = viewer.findChild<QTextBrowser*>("helpText");
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().contains("was not found")) << text->toPlainText().toStdString();
@@ -287,7 +287,7 @@ TEST(HelpViewer, SaysWhenTheFileIsTooLargeOrTooDeep) {
     QTemporaryDir dir;
     writeFile(dir.filePath("kor-vex.hlp"), c.html);
     HelpViewer viewer(nullptr);
-    viewer.showFile(dir.path(), "kor-vex.hlp", 0);
+    viewer.showFile(dir.path(), "kor-vex.hlp", {}, 0);
     auto* text = viewer.findChild<QTextBrowser*>("helpText");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QStringLiteral("The help file kor-vex.hlp %1.").arg(c.shown));
@@ -302,7 +302,7 @@ TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
   const QString damaged = dir.filePath("dice.wav");
   static const char kDamaged[] = "RIFF\x10\0\0\0WAVEnot really";
   writeFile(damaged, QByteArray(kDamaged, sizeof kDamaged - 1));
-  DesktopServices services(dir.path());
+  DesktopServices services(dir.path(), {});
   EXPECT_EQ(services.sndPlaySoundA(dir.filePath("missing.wav").toStdString(), Services::kSoundAsync), 0);
   EXPECT_EQ(services.sndPlaySoundA(damaged.toStdString(), Services::kSoundAsync), 0);
 }
@@ -310,7 +310,7 @@ TEST(DesktopSound, MissingOrDamagedFileIsIgnored) {
 // The name box takes no more text than a score-file record holds, cut
 // between characters.
 TEST(DesktopDialogs, NameBoxTakesNoMoreThanARecordHolds) {
-  DesktopServices services(QString{});
+  DesktopServices services({}, {});
   const QString typed = QString(95, QLatin1Char('x')) + QString::fromUtf8("\xC3\xA9\xC3\xA9");
   QString shown;
   QTimer::singleShot(0, [&] {
@@ -330,7 +330,7 @@ TEST(DesktopDialogs, NameBoxTakesNoMoreThanARecordHolds) {
 // The name box is wide enough for its title in a title bar's bold font
 // beside the bar's buttons.
 TEST(DesktopDialogs, NameBoxShowsItsWholeTitle) {
-  DesktopServices services(QString{});
+  DesktopServices services({}, {});
   const QString title = QStringLiteral("You made the high score list!");
   int width = 0;
   int needed = 0;
@@ -350,7 +350,7 @@ TEST(DesktopDialogs, NameBoxShowsItsWholeTitle) {
 // The name box drops control characters and bidirectional controls as they
 // are typed or pasted.
 TEST(DesktopDialogs, NameBoxDropsControls) {
-  DesktopServices services(QString{});
+  DesktopServices services({}, {});
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);

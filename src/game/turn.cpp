@@ -34,7 +34,7 @@ void frmPlay::setdice() {
     cmdRoll->setEnabled(false);
     for (int die = 1; die <= 5; ++die) {
       holdButton(die)->setEnabled(false);
-      holdButton(die)->setText(QStringLiteral("<Hold>"));
+      holdButton(die)->setText(tr("<Hold>"));
     }
   }
   hintPass();
@@ -51,17 +51,17 @@ void frmPlay::roll(std::int16_t& r1, std::int16_t& r2, std::int16_t& r3, std::in
 void frmPlay::Unfreeze() {
   for (int die = 1; die <= 5; ++die) {
     holdButton(die)->setEnabled(true);
-    holdButton(die)->setText(QStringLiteral("<Roll>"));
+    holdButton(die)->setText(tr("<Roll>"));
   }
 }
 
 void frmPlay::holdToggle(int die) {
   QPushButton* button = holdButton(die);
-  if (button->text() == QLatin1String("<Roll>")) {
-    button->setText(QStringLiteral("<Hold>"));
+  if (button->text() == tr("<Roll>")) {
+    button->setText(tr("<Hold>"));
     holdState(die) = "Hold";
   } else {
-    button->setText(QStringLiteral("<Roll>"));
+    button->setText(tr("<Roll>"));
     holdState(die) = "Roll";
   }
   describeState();
@@ -76,7 +76,7 @@ void frmPlay::normal() {
   cmdRoll->setEnabled(true);
   for (int die = 1; die <= 5; ++die) {
     holdButton(die)->setEnabled(false);
-    holdButton(die)->setText(QStringLiteral("<Hold>"));
+    holdButton(die)->setText(tr("<Hold>"));
   }
 }
 

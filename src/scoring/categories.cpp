@@ -4,6 +4,7 @@
 
 #include "game/frmPlay.h"
 #include "scoring/rules.h"
+#include "ui/language.h"
 #include "ui/platform/label.h"
 
 namespace korvex {
@@ -106,7 +107,7 @@ void frmPlay::scratchCommand() {
   const QString chosen = Scratch->currentIndex() < 0 ? QString() : Scratch->currentText();
   if (chosen.isEmpty()) return;
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
-    if (chosen != QString::fromUtf8(kRowCaptions[row])) continue;
+    if (chosen != shownCaption(static_cast<Row>(row))) continue;
     if ((this->*kCategories[row].value)->text().isEmpty()) enter(static_cast<Row>(row), 0);
     return;
   }

@@ -21,10 +21,20 @@ enum Row {
   kRows
 };
 
-// The captions of the rows as the score card shows them.
+// Marks a text for the translation tools, which know it by the name of Qt's
+// own marker; the rules themselves stay free of Qt.
+#define KORVEX_TRANSLATABLE(context, text) text
+
+// The captions of the rows as the score card shows them in English; the
+// window shows them in the player's language.
 inline constexpr const char* kRowCaptions[kRows] = {
-    "Aces",        "Dueces",     "Threes",         "Fours",          "Fives",   "Sixes", "3 of a Kind",
-    "4 of a Kind", "Full House", "Small Straight", "Large Straight", "Kor-Vex", "Chance"};
+    KORVEX_TRANSLATABLE("Row", "Aces"),           KORVEX_TRANSLATABLE("Row", "Dueces"),
+    KORVEX_TRANSLATABLE("Row", "Threes"),         KORVEX_TRANSLATABLE("Row", "Fours"),
+    KORVEX_TRANSLATABLE("Row", "Fives"),          KORVEX_TRANSLATABLE("Row", "Sixes"),
+    KORVEX_TRANSLATABLE("Row", "3 of a Kind"),    KORVEX_TRANSLATABLE("Row", "4 of a Kind"),
+    KORVEX_TRANSLATABLE("Row", "Full House"),     KORVEX_TRANSLATABLE("Row", "Small Straight"),
+    KORVEX_TRANSLATABLE("Row", "Large Straight"), KORVEX_TRANSLATABLE("Row", "Kor-Vex"),
+    KORVEX_TRANSLATABLE("Row", "Chance")};
 
 constexpr const char* rowCaption(Row row) { return kRowCaptions[row]; }
 

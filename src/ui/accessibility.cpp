@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "game/frmPlay.h"
+#include "ui/language.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture.h"
 
@@ -61,7 +62,7 @@ void frmPlay::describeState() {
     const Category& c = kCategories[row];
     const Label* caption = this->*c.label;
     const QString value = (this->*c.value)->text();
-    const QString category = QString::fromUtf8(kRowCaptions[row]);
+    const QString category = shownCaption(static_cast<Row>(row));
     QString text;
     if (!value.isEmpty()) {
       text = tr("%1: entered %2").arg(category, value);

@@ -13,6 +13,7 @@
 #include "ui/art/tumbleframes.h"
 #include "ui/commondialog.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/platform/label.h"
 #include "ui/platform/menugroup.h"
 #include "ui/platform/picture.h"
@@ -47,14 +48,14 @@ QPalette clientPalette(const QWidget& client) {
 }  // namespace
 
 const frmPlay::PlainLabel frmPlay::kPlainLabels[] = {
-    {&frmPlay::Label2, "Label2", {8, 192, 49, 25}, "You have taken"},
+    {&frmPlay::Label2, "Label2", {8, 192, 49, 25}, QT_TRANSLATE_NOOP("korvex::frmPlay", "You have taken")},
     {&frmPlay::lblcounterv, "lblcounterv", {8, 224, 17, 17}, ""},
-    {&frmPlay::Label3, "Label3", {8, 240, 41, 17}, "rolls."},
-    {&frmPlay::lblScore, "lblScore", {176, 176, 105, 25}, "Scores"},
-    {&frmPlay::Label1, "Label1", {368, 160, 65, 17}, "Scratch:"},
-    {&frmPlay::lblBonus, "lblBonus", {112, 312, 41, 17}, "Bonus"},
+    {&frmPlay::Label3, "Label3", {8, 240, 41, 17}, QT_TRANSLATE_NOOP("korvex::frmPlay", "rolls.")},
+    {&frmPlay::lblScore, "lblScore", {176, 176, 105, 25}, QT_TRANSLATE_NOOP("korvex::frmPlay", "Scores")},
+    {&frmPlay::Label1, "Label1", {368, 160, 65, 17}, QT_TRANSLATE_NOOP("korvex::frmPlay", "Scratch:")},
+    {&frmPlay::lblBonus, "lblBonus", {112, 312, 41, 17}, QT_TRANSLATE_NOOP("korvex::frmPlay", "Bonus")},
     {&frmPlay::lblBonusv, "lblBonusv", {192, 312, 57, 17}, ""},
-    {&frmPlay::lblTotal, "lblTotal", {168, 336, 65, 17}, "Total"},
+    {&frmPlay::lblTotal, "lblTotal", {168, 336, 65, 17}, QT_TRANSLATE_NOOP("korvex::frmPlay", "Total")},
     {&frmPlay::lblTotalv, "lblTotalv", {248, 336, 65, 17}, ""},
 };
 
@@ -113,7 +114,7 @@ void frmPlay::buildControls() {
   Scratch = new QComboBox(client);
   Scratch->setObjectName(QStringLiteral("Scratch"));
   Scratch->setEditable(false);
-  for (const char* caption : kRowCaptions) Scratch->addItem(QString::fromUtf8(caption));
+  for (int row = 0; row < kRows; ++row) Scratch->addItem(shownCaption(static_cast<Row>(row)));
   connect(Scratch, &QComboBox::currentIndexChanged, this, &frmPlay::describeState);
 
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
@@ -192,7 +193,7 @@ void frmPlay::applyInitialLayout() {
     image->show();
     QPushButton* hold = holdButton(i + 1);
     hold->setGeometry(left + 24, 80, 57, 25);
-    hold->setText(QStringLiteral("<Roll>"));
+    hold->setText(tr("<Roll>"));
     hold->setEnabled(true);
     hold->show();
   }
@@ -203,7 +204,7 @@ void frmPlay::applyInitialLayout() {
   for (const PlainLabel& p : kPlainLabels) {
     Label* l = this->*p.member;
     l->setGeometry(p.place);
-    l->setText(QString::fromUtf8(p.text));
+    l->setText(tr(p.text));
     l->setTextColor(kBlack);
     l->show();
   }
@@ -222,7 +223,7 @@ void frmPlay::applyInitialLayout() {
     Label* value = this->*c.value;
     caption->setGeometry(upperRow ? 112 : 296, top, 73, 17);
     value->setGeometry(upperRow ? 192 : 376, top, 57, 17);
-    caption->setText(QString::fromUtf8(kRowCaptions[row]));
+    caption->setText(shownCaption(static_cast<Row>(row)));
     value->setText({});
     caption->setTextColor(kBlack);
     value->setTextColor(kBlack);

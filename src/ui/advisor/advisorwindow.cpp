@@ -8,6 +8,7 @@
 
 #include "advisor/tablecache.h"
 #include "scoring/rules.h"
+#include "ui/language.h"
 
 namespace korvex {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kOptionsShown = 5;
 
-QString points(double value) { return QString::number(value, 'f', 1); }
+QString points(double value) { return QLocale().toString(value, 'f', 1); }
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void AdvisorWindow::closeEvent(QCloseEvent* event) {
 
 QString AdvisorWindow::describe(const advisor::Option& option, const rules::Dice& dice) {
   if (option.kind == advisor::Option::Kind::kEnter) {
-    const QString row = QString::fromUtf8(rowCaption(option.row));
+    const QString row = shownCaption(option.row);
     return option.points == 0 ? tr("scratch %1").arg(row) : tr("enter %1 for %2").arg(row).arg(option.points);
   }
   QStringList kept;

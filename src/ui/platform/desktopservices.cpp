@@ -26,7 +26,8 @@ int titleBarWidth(const QWidget& box, const QString& title) {
 
 }  // namespace
 
-DesktopServices::DesktopServices(QString programDir) : programDir_(std::move(programDir)) {}
+DesktopServices::DesktopServices(QString programDir, QString language)
+    : programDir_(std::move(programDir)), language_(std::move(language)) {}
 
 DesktopServices::~DesktopServices() {
   if (sound_ != nullptr) ca_context_destroy(sound_);
@@ -69,7 +70,7 @@ int DesktopServices::sndPlaySoundA(const std::string& path, std::uint32_t flags)
 
 void DesktopServices::showHelp(QWidget* owner, const QString& helpFile, int command, int topic) {
   if (viewer_ == nullptr) viewer_ = new HelpViewer(owner);
-  viewer_->showFile(programDir_, helpFile, command == kHelpContents ? 0 : topic);
+  viewer_->showFile(programDir_, helpFile, language_, command == kHelpContents ? 0 : topic);
 }
 
 }  // namespace korvex

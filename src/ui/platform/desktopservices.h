@@ -11,10 +11,11 @@ namespace korvex {
 class HelpViewer;
 
 // The services as a player gets them: Qt's dialog boxes, sound through
-// libcanberra, and the program's own help viewer.
+// libcanberra, and the program's own help viewer, in the player's language
+// ("de", "fr"; empty for English).
 class DesktopServices : public Services {
  public:
-  explicit DesktopServices(QString programDir);
+  DesktopServices(QString programDir, QString language);
   ~DesktopServices() override;
 
   QString inputBox(QWidget* owner, const QString& prompt, const QString& title) override;
@@ -24,6 +25,7 @@ class DesktopServices : public Services {
 
  private:
   QString programDir_;
+  QString language_;
   ca_context* sound_ = nullptr;
   bool soundTried_ = false;
   QPointer<HelpViewer> viewer_;

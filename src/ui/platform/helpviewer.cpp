@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/language.h"
 #include "ui/runtime/helpfile.h"
 
 namespace korvex {
@@ -32,8 +33,10 @@ QString HelpViewer::findFile(const QString& dir, const QString& fileName) {
   return {};
 }
 
-void HelpViewer::showFile(const QString& dir, const QString& fileName, int topic) {
-  const HelpFile help = readHelpFile(findFile(dir, fileName));
+void HelpViewer::showFile(const QString& dir, const QString& fileName, const QString& language, int topic) {
+  QString path = findFile(dir, helpFileIn(language, fileName));
+  if (path.isEmpty()) path = findFile(dir, fileName);
+  const HelpFile help = readHelpFile(path);
   switch (help.status) {
     case HelpFile::Status::Ok:
       browser_->setHtml(help.html);

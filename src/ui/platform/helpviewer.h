@@ -13,9 +13,10 @@ class HelpViewer : public QDialog {
  public:
   explicit HelpViewer(QWidget* owner);
 
-  // Shows `fileName` from `dir`, found without regard to letter case; topic 0
-  // is the contents.
-  void showFile(const QString& dir, const QString& fileName, int topic);
+  // Shows `fileName` from `dir`, found without regard to letter case, in
+  // `language` where that help file is there and in English otherwise; topic
+  // 0 is the contents.
+  void showFile(const QString& dir, const QString& fileName, const QString& language, int topic);
 
   // The anchor of a topic in the help file.
   static QString anchorFor(int topic);

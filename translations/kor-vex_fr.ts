@@ -1,0 +1,380 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Row</name>
+    <message>
+        <source>Aces</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Dueces</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>3 of a Kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>4 of a Kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Kor-Vex</source>
+        <translation>Kor-Vex</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::AdvisorWindow</name>
+    <message>
+        <source>Kor-Vex Advisor</source>
+        <translation>Conseiller de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>Working out the best play. The game goes on meanwhile.</source>
+        <translation>Calcul du meilleur jeu en cours. La partie continue pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>scratch %1</source>
+        <translation>barrer %1</translation>
+    </message>
+    <message>
+        <source>enter %1 for %2</source>
+        <translation>inscrire %1 pour %2</translation>
+    </message>
+    <message>
+        <source>roll all five</source>
+        <translation>lancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>keep all five and roll none</source>
+        <translation>garder les cinq dés et n’en lancer aucun</translation>
+    </message>
+    <message>
+        <source>keep %1 and roll the rest</source>
+        <translation>garder %1 et lancer le reste</translation>
+    </message>
+    <message>
+        <source>Your last choice, %1, was the best (cost 0.0).</source>
+        <translation>Votre dernier choix, %1, était le meilleur (coût 0,0).</translation>
+    </message>
+    <message>
+        <source>Your last choice, %1, cost %2 points against the best, %3.</source>
+        <translation>Votre dernier choix, %1, a coûté %2 points par rapport au meilleur, %3.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review of the game&lt;/b&gt;&lt;br&gt;Final total: %1&lt;br&gt;Best play expects from an empty card: %2&lt;br&gt;Points lost in decisions: %3 (over %4 decisions followed)&lt;br&gt;Luck: %5</source>
+        <translation>&lt;b&gt;Bilan de la partie&lt;/b&gt;&lt;br&gt;Total final&#xa0;: %1&lt;br&gt;Le meilleur jeu espère d’une feuille vide&#xa0;: %2&lt;br&gt;Points perdus par les décisions&#xa0;: %3 (sur %4 décisions suivies)&lt;br&gt;Chance&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Turn %1 cost %2 points</source>
+        <translation>&lt;br&gt;Le tour %1 a coûté %2 points</translation>
+    </message>
+    <message>
+        <source>Expected final score with best play: %1</source>
+        <translation>Score final espéré avec le meilleur jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Best move:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</source>
+        <translation>&lt;b&gt;Meilleur coup&#xa0;:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;th align=left&gt;Move&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Expected final score&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;th align=left&gt;Coup&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Score final espéré&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::HelpViewer</name>
+    <message>
+        <source>Kor-Vex Help</source>
+        <translation>Aide de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found beside the program.</source>
+        <translation>Le fichier d’aide %1 est introuvable à côté du programme.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to show.</source>
+        <translation>Le fichier d’aide %1 est trop volumineux pour être affiché.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is nested too deeply to show.</source>
+        <translation>Le fichier d’aide %1 est trop profondément imbriqué pour être affiché.</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::frmPlay</name>
+    <message>
+        <source>Kor-Vex</source>
+        <translation>Kor-Vex</translation>
+    </message>
+    <message>
+        <source>&lt;Hold&gt;</source>
+        <translation>&lt;Gardé&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Roll&gt;</source>
+        <translation>&lt;Libre&gt;</translation>
+    </message>
+    <message>
+        <source>Congratulations!  What is your name?</source>
+        <translation>Félicitations&#xa0;!  Quel est votre nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You made the high score list!</source>
+        <translation>Vous entrez dans la liste des meilleurs scores&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The high-score list could not be saved to %1: %2.</source>
+        <translation>La liste des meilleurs scores n’a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>A click holds or releases the die, as its button does</source>
+        <translation>Un clic garde ou libère le dé, comme son bouton</translation>
+    </message>
+    <message>
+        <source>Holds or releases die %1</source>
+        <translation>Garde ou libère le dé %1</translation>
+    </message>
+    <message>
+        <source>Rolls the dice that are not held</source>
+        <translation>Lance les dés qui ne sont pas gardés</translation>
+    </message>
+    <message>
+        <source>Space or a click enters the dice in this category</source>
+        <translation>Espace ou un clic inscrit les dés dans cette catégorie</translation>
+    </message>
+    <message>
+        <source>Category to scratch</source>
+        <translation>Catégorie à barrer</translation>
+    </message>
+    <message>
+        <source>Enters 0 in the category chosen in the list and ends the turn</source>
+        <translation>Inscrit 0 dans la catégorie choisie dans la liste et termine le tour</translation>
+    </message>
+    <message>
+        <source>Tumbling die</source>
+        <translation>Dé qui roule</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>gardé</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>à lancer</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, %3</source>
+        <translation>Dé %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Die %1: not rolled yet</source>
+        <translation>Dé %1&#xa0;: pas encore lancé</translation>
+    </message>
+    <message>
+        <source>%1 of 3 rolls taken</source>
+        <translation>%1 lancer(s) sur 3 effectué(s)</translation>
+    </message>
+    <message>
+        <source>%1: entered %2</source>
+        <translation>%1&#xa0;: %2 inscrit</translation>
+    </message>
+    <message>
+        <source>%1: open, suggested</source>
+        <translation>%1&#xa0;: libre, suggérée</translation>
+    </message>
+    <message>
+        <source>%1: open</source>
+        <translation>%1&#xa0;: libre</translation>
+    </message>
+    <message>
+        <source>Bonus: %1</source>
+        <translation>Bonus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Scratch: no category chosen</source>
+        <translation>Barrer&#xa0;: aucune catégorie choisie</translation>
+    </message>
+    <message>
+        <source>Scratch %1</source>
+        <translation>Barrer %1</translation>
+    </message>
+    <message>
+        <source>Place %1: empty</source>
+        <translation>Place %1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Place %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Kor-Vex %1
+
+A dice game for one player: thirteen turns of five dice to fill a score card and reach the high-score list.
+
+Licensed under the GNU General Public License, version 3 or later.</source>
+        <translation>Kor-Vex %1
+
+Un jeu de dés pour un joueur&#xa0;: treize tours de cinq dés pour remplir une feuille de marque et entrer dans la liste des meilleurs scores.
+
+Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>About Kor-Vex</source>
+        <translation>À propos de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>This is the latest version of Kor-Vex and has context sensitive help.  Move the mouse cursor over the object you need help with and press F1.  You can also achieve the same effect in Windows 95 by clicking on the ? in the upper right corner.</source>
+        <translation>Ceci est la dernière version de Kor-Vex, avec une aide contextuelle.  Placez le pointeur de la souris sur l’élément pour lequel vous voulez de l’aide et appuyez sur F1.  Sous Windows 95, vous obtenez le même effet en cliquant sur le ? dans le coin supérieur droit.</translation>
+    </message>
+    <message>
+        <source>Context Sensitive Help</source>
+        <translation>Aide contextuelle</translation>
+    </message>
+    <message>
+        <source>There is no help for this part of the window.</source>
+        <translation>Il n’y a pas d’aide pour cette partie de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>You have taken</source>
+        <translation>Déjà lancé</translation>
+    </message>
+    <message>
+        <source>rolls.</source>
+        <translation>fois.</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Scratch:</source>
+        <translation>Barrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;High Score</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Advisor</source>
+        <translation>Conseiller</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Context &amp;Sensitive Help</source>
+        <translation>Aide &amp;contextuelle</translation>
+    </message>
+    <message>
+        <source>&amp;About Kor-Vex</source>
+        <translation>À &amp;propos de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+</context>
+</TS>
