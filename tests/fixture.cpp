@@ -71,6 +71,25 @@ void GameTest::rollTo(const std::vector<int>& values) {
   roll();
 }
 
+bool showsWhole(const Label& shown) {
+  for (const QString& word : shown.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (shown.fontMetrics().horizontalAdvance(word) > shown.width()) return false;
+  }
+  Label roomy;
+  roomy.setFont(shown.font());
+  roomy.setWordWrap(shown.wordWrap());
+  roomy.setAlignment(shown.alignment());
+  roomy.setText(shown.text());
+  roomy.resize(shown.width(), shown.height() + 40);
+  const QImage ink = roomy.grab().toImage();
+  for (int y = shown.height(); y < ink.height(); ++y) {
+    for (int x = 0; x < ink.width(); ++x) {
+      if (qGray(ink.pixel(x, y)) < 128) return false;
+    }
+  }
+  return true;
+}
+
 QString snapshot(frmPlay& window) {
   QStringList out;
   for (const QWidget* w : window.centralWidget()->findChildren<QWidget*>()) {

@@ -95,6 +95,10 @@ class GameTest : public ::testing::Test {
   QString oldCwd_;
 };
 
+// A label's text shows whole when no word is wider than the label and the
+// text, drawn with room to spare below, puts no ink below the label's box.
+bool showsWhole(const Label& shown);
+
 // Every property a player can change, as one comparable text.
 QString snapshot(frmPlay& window);
 

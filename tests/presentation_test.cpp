@@ -260,14 +260,18 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->toPlainText().contains("was not found")) << text->toPlainText().toStdString();
 
-  // The shipped help file has a topic for every context number.
-  const QString shipped = HelpViewer::findFile(KORVEX_RUNTIME_DIR, "kor-vex.hlp");
-  ASSERT_FALSE(shipped.isEmpty());
-  QFile file(shipped);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString html = QString::fromUtf8(file.readAll());
-  for (const int topic : {0, 1, 2, 3, 7, 8, 9, 10}) {
-    EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpViewer::anchorFor(topic)))) << topic;
+  // The shipped help files, in every language, have a topic for every
+  // context number.
+  for (const char* name : {"kor-vex.hlp", "kor-vex.de.hlp", "kor-vex.fr.hlp"}) {
+    SCOPED_TRACE(name);
+    const QString shipped = HelpViewer::findFile(KORVEX_RUNTIME_DIR, QString::fromLatin1(name));
+    ASSERT_FALSE(shipped.isEmpty());
+    QFile file(shipped);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const int topic : {0, 1, 2, 3, 7, 8, 9, 10, 11, 23}) {
+      EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpViewer::anchorFor(topic)))) << topic;
+    }
   }
 }
 

@@ -12,27 +12,6 @@ namespace {
 
 using Window = GameTest;
 
-// A label's text shows whole when no word is wider than the label and the
-// text, drawn with room to spare below, puts no ink below the label's box.
-bool showsWhole(const Label& shown) {
-  for (const QString& word : shown.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (shown.fontMetrics().horizontalAdvance(word) > shown.width()) return false;
-  }
-  Label roomy;
-  roomy.setFont(shown.font());
-  roomy.setWordWrap(shown.wordWrap());
-  roomy.setAlignment(shown.alignment());
-  roomy.setText(shown.text());
-  roomy.resize(shown.width(), shown.height() + 40);
-  const QImage ink = roomy.grab().toImage();
-  for (int y = shown.height(); y < ink.height(); ++y) {
-    for (int x = 0; x < ink.width(); ++x) {
-      if (qGray(ink.pixel(x, y)) < 128) return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(Window, IsBuiltAsLaidOut) {
   EXPECT_EQ(window().windowTitle(), "Kor-Vex");
   EXPECT_EQ(window().centralWidget()->size(), QSize(484, 382));

@@ -374,7 +374,7 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     </message>
     <message>
         <source>Roll</source>
-        <translation>Würfeln</translation>
+        <translation>Werfen</translation>
     </message>
 </context>
 </TS>
