@@ -83,11 +83,6 @@ TEST_P(Languages, MenusCaptionsButtonsAndTheNameBoxSpeakTheLanguage) {
   EXPECT_EQ(button("cmdRoll")->text(), QString::fromUtf8(s.roll));
   EXPECT_EQ(button("cmdThird")->text(), QString::fromUtf8(s.rollState));
   EXPECT_EQ(cancelButtonText(), QString::fromUtf8(s.cancel));
-  if (*s.code == '\0') {
-    for (int row = 0; row < kRows; ++row) {
-      EXPECT_EQ(label(kCaptionLabels[row])->text().toUtf8(), QByteArray(kRowCaptions[row]));
-    }
-  }
 
   // Chance entered and every other category scratched by its entry in the
   // list end the game at the name box; the list stores the name as typed.
@@ -133,6 +128,33 @@ TEST_P(Languages, EveryTextFitsItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(, Languages, ::testing::ValuesIn(kSpeeches),
                          [](const ::testing::TestParamInfo<Speech>& info) { return std::string(info.param.locale); });
+
+// Every text a fresh window shows or tells a screen reader.
+QStringList shownTexts(const frmPlay& window) {
+  QStringList texts{window.windowTitle()};
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    texts << w->objectName() << w->accessibleName() << w->accessibleDescription();
+    if (const auto* l = qobject_cast<const Label*>(w)) texts << l->text();
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) texts << b->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+      for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+    }
+    if (const auto* m = qobject_cast<const QMenu*>(w)) texts << m->title();
+  }
+  for (const QAction* a : window.findChildren<QAction*>()) texts << a->text() << a->shortcut().toString(QKeySequence::NativeText);
+  return texts;
+}
+
+// English and C locales show, byte for byte, what a program without any
+// translation shows.
+TEST_F(InLanguage, EnglishLocalesShowTheSourceTexts) {
+  const QStringList source = shownTexts(window());
+  ASSERT_TRUE(source.contains("Small Straight"));
+  for (const char* locale : {"C", "en_US", "en_GB"}) {
+    startIn(QStringLiteral(KORVEX_RUNTIME_DIR), locale);
+    EXPECT_EQ(shownTexts(window()), source) << locale;
+  }
+}
 
 // Without the program's translation the program speaks English throughout,
 // Qt's own buttons included.
