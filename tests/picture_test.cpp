@@ -1,3 +1,5 @@
+#include "ui/platform/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "ui/art/dieface.h"
-#include "ui/platform/picture.h"
 
 namespace korvex::test {
 namespace {
@@ -79,15 +80,39 @@ TEST(Picture, RepaintsEveryPixelThatChanges) {
   const QImage grey = filled({40, 30}, Qt::gray);
   const std::vector<Change> changes = {
       {"die faces", [] { return drawDieFace(1); }, [] { return drawDieFace(6); }, true},
-      {"first pixel", [&] { return grey; }, [&] { return withPixel(grey, {0, 0}, qRgb(1, 2, 3)); }, true},
-      {"last pixel", [&] { return grey; }, [&] { return withPixel(grey, {39, 29}, qRgb(1, 2, 3)); }, true},
-      {"two corners", [&] { return withPixel(grey, {39, 0}, qRgb(9, 9, 9)); },
-       [&] { return withPixel(grey, {0, 29}, qRgb(9, 9, 9)); }, true},
+      {"first pixel", [&] { return grey; },
+       [&] {
+         return withPixel(grey, {0, 0}, qRgb(1, 2, 3));
+       },
+       true},
+      {"last pixel", [&] { return grey; },
+       [&] {
+         return withPixel(grey, {39, 29}, qRgb(1, 2, 3));
+       },
+       true},
+      {"two corners",
+       [&] {
+         return withPixel(grey, {39, 0}, qRgb(9, 9, 9));
+       },
+       [&] {
+         return withPixel(grey, {0, 29}, qRgb(9, 9, 9));
+       },
+       true},
       {"same pixels", [&] { return grey; }, [&] { return grey.copy(); }, true},
       {"colour table", [] { return indexed(qRgb(255, 255, 255)); }, [] { return indexed(qRgb(0, 255, 0)); }, false},
-      {"larger", [&] { return grey; }, [] { return filled({60, 50}, Qt::gray); }, false},
-      {"sharp", [&] { return atRatio(filled({80, 60}, Qt::gray), 2); },
-       [&] { return atRatio(withPixel(filled({80, 60}, Qt::gray), {41, 33}, qRgb(1, 2, 3)), 2); }, true},
+      {"larger", [&] { return grey; },
+       [] {
+         return filled({60, 50}, Qt::gray);
+       },
+       false},
+      {"sharp",
+       [&] {
+         return atRatio(filled({80, 60}, Qt::gray), 2);
+       },
+       [&] {
+         return atRatio(withPixel(filled({80, 60}, Qt::gray), {41, 33}, qRgb(1, 2, 3)), 2);
+       },
+       true},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);

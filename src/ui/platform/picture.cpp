@@ -16,9 +16,9 @@ std::optional<QRect> changedArea(const QImage& before, const QImage& after) {
       before.colorTable() != after.colorTable()) {
     return std::nullopt;
   }
-  const int bytes = before.depth() / 8;
+  const auto bytes = static_cast<std::size_t>(before.depth() / 8);
   const int width = before.width();
-  const auto rowBytes = static_cast<std::size_t>(width * bytes);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
   int left = width;
   int right = -1;
   int top = -1;
@@ -32,10 +32,11 @@ std::optional<QRect> changedArea(const QImage& before, const QImage& after) {
     // Columns inside those already known to change need no look; the first
     // and last differing ones outside them are found by halving.
     const auto same = [&](int from, int to) {
-      return std::memcmp(a + from * bytes, b + from * bytes, static_cast<std::size_t>((to - from) * bytes)) == 0;
+      const std::size_t offset = static_cast<std::size_t>(from) * bytes;
+      return std::memcmp(a + offset, b + offset, static_cast<std::size_t>(to - from) * bytes) == 0;
     };
     if (!same(0, left)) {
-      int low = 0;  // columns before `low` match
+      int low = 0;          // columns before `low` match
       int high = left - 1;  // column `high` or one before it differs
       while (low < high) {
         const int middle = (low + high) / 2;
@@ -48,7 +49,7 @@ std::optional<QRect> changedArea(const QImage& before, const QImage& after) {
       left = low;
     }
     if (!same(right + 1, width)) {
-      int low = right + 1;  // column `low` or one after it differs
+      int low = right + 1;   // column `low` or one after it differs
       int high = width - 1;  // columns after `high` match
       while (low < high) {
         const int middle = (low + high + 1) / 2;
