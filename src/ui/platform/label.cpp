@@ -1,5 +1,6 @@
 #include "ui/platform/label.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -13,6 +14,17 @@ void Label::setTextColor(const QColor& color) {
   if (color_ == color) return;
   color_ = color;
   update();
+}
+
+// QLabel gives a label that can take the focus a whole text document, built
+// when the label is first shown or its text is set. A Label paints its own
+// text, and nothing else reads that document before the label first has the
+// focus, when QLabel builds it anyway; so it is left until then.
+bool Label::event(QEvent* event) {
+  // QLabel's own handling of Polish is what is passed over.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+  if (event->type() == QEvent::Polish) return QFrame::event(event);
+  return Clickable::event(event);
 }
 
 void Label::paintEvent(QPaintEvent*) {

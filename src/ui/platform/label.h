@@ -17,6 +17,7 @@ class Label : public Clickable {
   const QColor& textColor() const { return color_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
