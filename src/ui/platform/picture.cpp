@@ -86,9 +86,10 @@ void Picture::setPicture(const Picture& other) {
 // QLabel repaints the whole holder for a new pixmap, and with it every
 // control that overlaps it. Where the new picture shares pixels with the old
 // one, as die faces share their border, only the pixels that differ are
-// repainted.
+// repainted. A disabled holder may draw its picture otherwise, and one whose
+// updates are held back keeps them so.
 void Picture::showPicture(const QImage& picture, const QPixmap& pixmap) {
-  const std::optional<QRect> changed = isEnabled() ? changedArea(picture_, picture) : std::nullopt;
+  const std::optional<QRect> changed = isEnabled() && updatesEnabled() ? changedArea(picture_, picture) : std::nullopt;
   picture_ = picture;
   if (!changed) {
     setPixmap(pixmap);
