@@ -103,7 +103,12 @@ void frmPlay::buildControls() {
   cmdRoll->setDefault(true);
   connect(cmdRoll, &QPushButton::clicked, this, &frmPlay::rollCommand);
 
-  for (const PlainLabel& p : kPlainLabels) this->*p.member = label(QString::fromLatin1(p.name));
+  // The fixed texts are set before "Scratch:" and the captions can take the
+  // focus: see Label::event.
+  for (const PlainLabel& p : kPlainLabels) {
+    this->*p.member = label(QString::fromLatin1(p.name));
+    (this->*p.member)->setText(tr(p.text));
+  }
   lblScore->setFont(standoutFont());
   Label1->setCursor(Qt::ForbiddenCursor);
   // Only Tab brings the focus to "Scratch:" and the captions: a mouse click
@@ -121,6 +126,7 @@ void frmPlay::buildControls() {
     const Category& c = kCategories[row];
     this->*c.label = label(QString::fromLatin1(c.labelName));
     this->*c.value = label(QString::fromLatin1(c.valueName));
+    (this->*c.label)->setText(shownCaption(static_cast<Row>(row)));
     (this->*c.label)->setFocusPolicy(Qt::TabFocus);
     connect(this->*c.label, &Label::clicked, this, [this, row] { categoryClick(static_cast<Row>(row)); });
   }

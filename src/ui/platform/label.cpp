@@ -1,8 +1,13 @@
 #include "ui/platform/label.h"
 
+#include <QEvent>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
+#include <cmath>
 
 namespace korvex {
 
@@ -15,13 +20,76 @@ void Label::setTextColor(const QColor& color) {
   update();
 }
 
-void Label::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+// QLabel gives a label that can take the focus a whole text document, built
+// when the label is first shown or its text is set. A Label paints its own
+// text, and nothing else reads that document before the label first has the
+// focus, when QLabel builds it anyway; so it is left until then.
+bool Label::event(QEvent* event) {
+  // QLabel's own handling of Polish is what is passed over.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+  if (event->type() == QEvent::Polish) return QFrame::event(event);
+  return Clickable::event(event);
+}
+
+Label::Look Label::look() const {
+  return {text(),
+          contentsRect(),
+          font(),
+          color_,
+          palette().cacheKey(),
+          style(),
+          static_cast<int>(alignment()),
+          layoutDirection(),
+          wordWrap(),
+          isEnabled(),
+          devicePixelRatio()};
+}
+
+void Label::drawText(QPainter& painter) const {
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, color_);
   const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt()) |
                     (wordWrap() ? Qt::TextWordWrap : 0);
   style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+}
+
+// Labels overlap their neighbours by a row, so a label is often asked to
+// repaint only a strip along its edge, which its text seldom reaches. The
+// rows the text inks are found once for each look by drawing it aside.
+bool Label::inkMeets(const QRect& area) {
+  const Look now = look();
+  if (!(now == inkedLook_)) {
+    QImage aside((size() * now.ratio), QImage::Format_ARGB32_Premultiplied);
+    aside.setDevicePixelRatio(now.ratio);
+    aside.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    aside.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    aside.fill(Qt::transparent);
+    QPainter painter(&aside);
+    painter.setFont(font());
+    painter.setLayoutDirection(layoutDirection());
+    drawText(painter);
+    painter.end();
+    int first = aside.height();
+    int last = -1;
+    for (int y = 0; y < aside.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(aside.constScanLine(y));
+      if (std::any_of(row, row + aside.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+        first = std::min(first, y);
+        last = y;
+      }
+    }
+    inkTop_ = static_cast<int>(first / now.ratio) - 1;
+    inkBottom_ = static_cast<int>(std::ceil((last + 1) / now.ratio)) + 1;
+    inkedLook_ = now;
+  }
+  return area.top() < inkBottom_ && area.bottom() >= inkTop_;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  const bool inked = event->rect() == rect() || inkMeets(event->rect());
+  if (!inked && !hasFocus()) return;
+  QPainter painter(this);
+  if (inked) drawText(painter);
   if (hasFocus()) {
     QStyleOptionFocusRect frame;
     frame.initFrom(this);

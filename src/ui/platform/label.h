@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
 
 #include "ui/platform/clickable.h"
 
@@ -17,10 +20,33 @@ class Label : public Clickable {
   const QColor& textColor() const { return color_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Everything the rows the text inks depend on.
+  struct Look {
+    QString text;
+    QRect box;
+    QFont font;
+    QColor color;
+    qint64 palette = 0;
+    const QStyle* style = nullptr;
+    int alignment = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool wordWrap = false;
+    bool enabled = false;
+    qreal ratio = 0;
+    bool operator==(const Look&) const = default;
+  };
+  Look look() const;
+  void drawText(QPainter& painter) const;
+  bool inkMeets(const QRect& area);
+
   QColor color_ = Qt::black;
+  Look inkedLook_;
+  int inkTop_ = 0;     // the first row with ink, less a row to spare
+  int inkBottom_ = 0;  // past the last row with ink, and a row to spare
 };
 
 }  // namespace korvex

@@ -22,6 +22,8 @@ class Picture : public Clickable {
   const QImage& picture() const { return picture_; }
 
  private:
+  void showPicture(const QImage& picture, const QPixmap& pixmap);
+
   QImage picture_;
 };
 
