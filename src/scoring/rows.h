@@ -1,5 +1,9 @@
 #pragma once
 
+// Marks a text for the translation tools, which know it by the name of Qt's
+// own marker; the rules themselves stay free of Qt.
+#define KORVEX_TRANSLATABLE(context, text) text
+
 namespace korvex {
 
 // The rows of the score card, in score-card order: the upper section, then
@@ -20,10 +24,6 @@ enum Row {
   kChance,
   kRows
 };
-
-// Marks a text for the translation tools, which know it by the name of Qt's
-// own marker; the rules themselves stay free of Qt.
-#define KORVEX_TRANSLATABLE(context, text) text
 
 // The captions of the rows as the score card shows them in English; the
 // window shows them in the player's language.
