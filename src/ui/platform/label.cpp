@@ -35,7 +35,7 @@ Label::Look Label::look() const {
   return {text(),
           contentsRect(),
           font(),
-          color_,
+          color_.alpha() != 0,
           palette().cacheKey(),
           style(),
           static_cast<int>(alignment()),

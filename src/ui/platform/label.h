@@ -24,12 +24,14 @@ class Label : public Clickable {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Everything the rows the text inks depend on.
+  // Everything the rows the text inks depend on. The colour counts only as
+  // whether it inks at all, so a caption that changes colour on a roll keeps
+  // the rows it found.
   struct Look {
     QString text;
     QRect box;
     QFont font;
-    QColor color;
+    bool inks = false;
     qint64 palette = 0;
     const QStyle* style = nullptr;
     int alignment = 0;
