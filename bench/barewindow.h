@@ -1,21 +1,31 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "ui/art/dieface.h"
 #include "ui/art/diesize.h"
+#include "ui/art/tumbleframes.h"
+#include "ui/platform/label.h"
 
 namespace korvex::bench {
 
 // A plain main window with the game's menus and client size: five pictures,
-// a counter and a Roll button that shows new faces.
+// a counter and a Roll button that shows new faces, and a tumbling die that
+// crosses the empty foot of the window as the game's does, when asked to.
+// Given the game's client area, it also shows that area's texts, buttons and
+// list as stock Qt widgets, with the same places, fonts and colours: the
+// least any window of stock widgets pays to show and recolour what the game
+// shows.
 class BareWindow : public QMainWindow {
  public:
-  BareWindow() {
+  explicit BareWindow(const QWidget* content = nullptr) {
     for (const char* title : {"&File", "&Options", "&Help"}) menus_.push_back(menuBar()->addMenu(tr(title)));
     menus_[0]->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
     menus_[0]->addAction(tr("&High Score"), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -48,20 +58,89 @@ class BareWindow : public QMainWindow {
     counter_->setGeometry(8, 224, 17, 17);
     roll = new QPushButton(tr("Roll"), client);
     roll->setGeometry(8, 144, 97, 49);
+    if (content != nullptr) copyContent(*content, client);
     connect(roll, &QPushButton::clicked, this, [this] {
       ++rolls_;
       for (std::size_t i = 0; i < dice_.size(); ++i) dice_[i]->setPixmap(faces_[(i + rolls_) % faces_.size()]);
       counter_->setText(QString::number(rolls_ % 3 + 1));
+      // Every roll turns the first `recolour` captions the other way.
+      for (std::size_t i = 0; i < std::min(recolour, captions_.size()); ++i) {
+        QPalette colours = captions_[i]->palette();
+        colours.setColor(QPalette::WindowText, rolls_ % 2 == 0 ? Qt::black : Qt::blue);
+        captions_[i]->setPalette(colours);
+      }
+      if (animated_) timer->start();
+    });
+    static const std::vector<QPixmap> tumbling = [] {
+      std::vector<QPixmap> drawn;
+      for (int frame = 1; frame <= 4; ++frame) drawn.push_back(QPixmap::fromImage(drawTumbleFrame(frame)));
+      return drawn;
+    }();
+    tumbling_ = tumbling;
+    sprite_ = new QLabel(client);
+    sprite_->setGeometry(-64, 296, kDieWidth, kDieHeight);
+    timer = new QTimer(this);
+    timer->setInterval(25);
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (sprite_->x() < 478) {
+        sprite_->move(sprite_->x() + 10, sprite_->y());
+        sprite_->setPixmap(tumbling_[++frame_ % tumbling_.size()]);
+        sprite_->show();
+        return;
+      }
+      timer->stop();
+      sprite_->hide();
+      sprite_->move(-64, sprite_->y());
     });
   }
+  void setAnimated(bool animated) { animated_ = animated; }
   QPushButton* roll = nullptr;
+  QTimer* timer = nullptr;
+  std::size_t recolour = 0;
 
  private:
+  // The game's shown texts that have a focus policy (the category captions)
+  // are the ones recoloured.
+  void copyContent(const QWidget& content, QWidget* client) {
+    for (const QObject* child : content.children()) {
+      const auto* widget = qobject_cast<const QWidget*>(child);
+      if (widget == nullptr || widget->isHidden()) continue;
+      if (const auto* label = qobject_cast<const Label*>(widget)) {
+        if (label->text().isEmpty() || label->objectName() == QStringLiteral("lblcounterv")) continue;
+        auto* copy = new QLabel(label->text(), client);
+        copy->setGeometry(label->geometry());
+        copy->setFont(label->font());
+        copy->setAlignment(label->alignment());
+        copy->setWordWrap(label->wordWrap());
+        QPalette colours = copy->palette();
+        colours.setColor(QPalette::WindowText, label->textColor());
+        copy->setPalette(colours);
+        if (label->focusPolicy() != Qt::NoFocus) captions_.push_back(copy);
+      } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QPushButton* copy = button->objectName() == QStringLiteral("cmdRoll") ? roll : new QPushButton(client);
+        copy->setText(button->text());
+        copy->setFont(button->font());
+        copy->setGeometry(button->geometry());
+        copy->setEnabled(button->isEnabled());
+      } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        auto* copy = new QComboBox(client);
+        for (int i = 0; i < list->count(); ++i) copy->addItem(list->itemText(i));
+        copy->setCurrentIndex(list->currentIndex());
+        copy->setGeometry(list->geometry());
+      }
+    }
+  }
+
   std::vector<QMenu*> menus_;
   std::vector<QPixmap> faces_;
   std::vector<QLabel*> dice_;
   QLabel* counter_ = nullptr;
+  std::vector<QLabel*> captions_;
   std::size_t rolls_ = 0;
+  std::vector<QPixmap> tumbling_;
+  QLabel* sprite_ = nullptr;
+  std::size_t frame_ = 0;
+  bool animated_ = false;
 };
 
 }  // namespace korvex::bench

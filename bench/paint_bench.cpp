@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "barewindow.h"
@@ -20,16 +22,21 @@
 namespace korvex {
 namespace {
 
-// Counts the paint events of every widget of the program.
+// Counts the paint events of every widget of the program, and those of the
+// game's captions (its texts that can take the focus).
 class PaintCounter : public QObject {
  public:
   PaintCounter() { qApp->installEventFilter(this); }
   ~PaintCounter() override { qApp->removeEventFilter(this); }
   int paints = 0;
+  int captionPaints = 0;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    const auto* label = qobject_cast<const Label*>(watched);
+    if (label != nullptr && label->focusPolicy() != Qt::NoFocus) ++captionPaints;
     return false;
   }
 };
@@ -74,18 +81,23 @@ double wallOf(const std::function<void()>& work) {
   return seconds(std::chrono::steady_clock::now() - start);
 }
 
+// The bare window with the game's content in stock widgets is timed as well:
+// what no window of stock widgets showing that content can go below.
 void StartToFirstPaint(benchmark::State& state) {
   PaintCounter counter;
+  // Fonts, styles and the bare window's faces are loaded once, before any
+  // iteration; the shown game also lends its content to the third window.
+  bench::GameWindow content;
+  showPainted(*content.window, counter);
   {
-    // Fonts, styles and the bare window's faces are loaded once, before any
-    // iteration.
-    bench::GameWindow warmGame;
     bench::BareWindow warmBare;
-    showPainted(*warmGame.window, counter);
+    bench::BareWindow warmCard(content.window->centralWidget());
     showPainted(warmBare, counter);
+    showPainted(warmCard, counter);
   }
   std::vector<double> game;
   std::vector<double> bare;
+  std::vector<double> card;
   for (auto _ : state) {
     bench::GameWindow gameWindow(false, false);
     game.push_back(wallOf([&] {
@@ -97,45 +109,74 @@ void StartToFirstPaint(benchmark::State& state) {
       bareWindow = std::make_unique<bench::BareWindow>();
       showPainted(*bareWindow, counter);
     }));
+    std::unique_ptr<bench::BareWindow> cardWindow;
+    card.push_back(wallOf([&] {
+      cardWindow = std::make_unique<bench::BareWindow>(content.window->centralWidget());
+      showPainted(*cardWindow, counter);
+    }));
   }
   report(state, "game_us", game, "bare_us", bare);
+  state.counters["card_us"] = median(card) * 1e6;
+  state.counters["card_ratio"] = median(card) / median(bare);
 }
 BENCHMARK(StartToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // The second roll of a turn: every die rolls, the counter goes from 1 to 2.
+// The bare window with the game's content recolours as many captions as the
+// game repaints on average.
 void RollToPaintedDice(benchmark::State& state) {
   PaintCounter counter;
   bench::GameWindow game;
   showPainted(*game.window, counter);
   Label* rollCounter = game.window->findChild<Label*>(QStringLiteral("lblcounterv"));
   bench::BareWindow bare;
+  bench::BareWindow card(game.window->centralWidget());
   showPainted(bare, counter);
+  showPainted(card, counter);
   settle();
-  std::vector<double> gameTimes;
-  std::vector<double> bareTimes;
-  int gamePaints = 0;
-  for (auto _ : state) {
+  const auto gameRoll = [&] {
     game.window->record().numrolls = 1;
     rollCounter->setText(QStringLiteral("1"));
     settle();
-    const int before = counter.paints;
-    gameTimes.push_back(wallOf([&] {
+    return wallOf([&] {
       game.roll->click();
       settle();
-    }));
-    gamePaints = counter.paints - before;
-    bareTimes.push_back(wallOf([&] {
-      bare.roll->click();
-      settle();
-    }));
+    });
+  };
+  constexpr int kTrialRolls = 200;
+  const int captionsBefore = counter.captionPaints;
+  for (int i = 0; i < kTrialRolls; ++i) gameRoll();
+  const double captionsPerRoll = static_cast<double>(counter.captionPaints - captionsBefore) / kTrialRolls;
+  card.recolour = static_cast<std::size_t>(std::lround(captionsPerRoll));
+  std::vector<double> gameTimes;
+  std::vector<double> bareTimes;
+  std::vector<double> cardTimes;
+  int paints = 0;
+  int rolls = 0;
+  for (auto _ : state) {
+    const int before = counter.paints;
+    gameTimes.push_back(gameRoll());
+    paints += counter.paints - before;
+    ++rolls;
+    for (auto [window, times] : {std::pair{&bare, &bareTimes}, std::pair{&card, &cardTimes}}) {
+      times->push_back(wallOf([window = window] {
+        window->roll->click();
+        settle();
+      }));
+    }
   }
   report(state, "game_us", gameTimes, "bare_us", bareTimes);
-  state.counters["game_paints"] = gamePaints;
+  state.counters["game_paints"] = static_cast<double>(paints) / rolls;
+  state.counters["captions_repainted"] = captionsPerRoll;
+  state.counters["card_us"] = median(cardTimes) * 1e6;
+  state.counters["card_ratio"] = median(cardTimes) / median(bareTimes);
 }
 BENCHMARK(RollToPaintedDice)->Unit(benchmark::kMillisecond);
 
 // A roll with the animation runs the sprite across the window; the CPU it
-// takes is set against a roll without it.
+// takes is set against a roll without it. The bare window's own tumbling die,
+// crossing nothing but its white background, gives the least such a sprite
+// can cost.
 void AnimationCpu(benchmark::State& state) {
   PaintCounter counter;
   bench::GameWindow still;
@@ -143,27 +184,40 @@ void AnimationCpu(benchmark::State& state) {
   showPainted(*still.window, counter);
   showPainted(*animated.window, counter);
   QTimer* timer = animated.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+  bench::BareWindow bare;
+  showPainted(bare, counter);
+  settle();
+  // The CPU a click takes until `running` is over and every paint is done.
+  const auto cpuOf = [](QPushButton* button, const std::function<bool()>& running) {
+    const double start = cpuSeconds();
+    button->click();
+    while (running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+    return cpuSeconds() - start;
+  };
+  const auto never = [] { return false; };
   std::vector<double> withAnimation;
   std::vector<double> without;
+  std::vector<double> bareWith;
+  std::vector<double> bareWithout;
   int animationPaints = 0;
   for (auto _ : state) {
-    double start = cpuSeconds();
     still.window->record().numrolls = 1;
-    still.roll->click();
-    settle();
-    without.push_back(cpuSeconds() - start);
-
+    without.push_back(cpuOf(still.roll, never));
     animated.window->record().numrolls = 1;
     const int before = counter.paints;
-    start = cpuSeconds();
-    animated.roll->click();
-    while (timer->isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    settle();
-    withAnimation.push_back(cpuSeconds() - start);
+    withAnimation.push_back(cpuOf(animated.roll, [timer] { return timer->isActive(); }));
     animationPaints = counter.paints - before;
+    bare.setAnimated(false);
+    bareWithout.push_back(cpuOf(bare.roll, never));
+    bare.setAnimated(true);
+    bareWith.push_back(cpuOf(bare.roll, [&bare] { return bare.timer->isActive(); }));
   }
   report(state, "animated_cpu_us", withAnimation, "still_cpu_us", without);
   state.counters["animation_paints"] = animationPaints;
+  state.counters["bare_animated_cpu_us"] = median(bareWith) * 1e6;
+  state.counters["bare_still_cpu_us"] = median(bareWithout) * 1e6;
+  state.counters["bare_ratio"] = median(bareWith) / median(bareWithout);
 }
 BENCHMARK(AnimationCpu)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -122,16 +122,7 @@ TEST_F(Accessibility, TreeNamesEveryControl) {
 // Names are not drawn: choosing in the list renames "Scratch:" but paints
 // none of it beyond the strip the list overlaps.
 TEST_F(Accessibility, NamingRepaintsNothing) {
-  struct Painted : QObject {
-    QRegion region;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-      if (event->type() == QEvent::Paint) {
-        const auto* control = static_cast<QWidget*>(watched);
-        region += static_cast<QPaintEvent*>(event)->region().translated(control->pos());
-      }
-      return false;
-    }
-  } painted;
+  Repainted painted;
   label("Label1")->installEventFilter(&painted);
   QApplication::processEvents();
   painted.region = {};

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QMetaEnum>
+#include <QPaintEvent>
 #include <QTest>
 
 namespace korvex::test {
@@ -69,6 +70,13 @@ void GameTest::rollTo(const std::vector<int>& values) {
   setRolledDice(values);
   state().var1 = state().var2 = state().var3 = state().var4 = state().var5 = "Hold";
   roll();
+}
+
+bool Repainted::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    region += static_cast<QPaintEvent*>(event)->region().translated(static_cast<QWidget*>(watched)->pos());
+  }
+  return false;
 }
 
 bool showsWhole(const Label& shown) {

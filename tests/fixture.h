@@ -99,6 +99,13 @@ class GameTest : public ::testing::Test {
 // text, drawn with room to spare below, puts no ink below the label's box.
 bool showsWhole(const Label& shown);
 
+// Collects what the widgets it watches repaint, in their parent's
+// coordinates.
+struct Repainted : QObject {
+  QRegion region;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Every property a player can change, as one comparable text.
 QString snapshot(frmPlay& window);
 

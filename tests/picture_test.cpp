@@ -3,27 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "fixture.h"
 #include "ui/art/dieface.h"
 
 namespace korvex::test {
 namespace {
 
 // Collects what a widget is asked to repaint, in its own coordinates.
-struct Painted : QObject {
-  QRegion region;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
-
 QImage withPixel(QImage image, QPoint at, QRgb colour) {
   image.setPixel(at, colour);
   return image;
@@ -126,7 +118,7 @@ TEST(Picture, RepaintsEveryPixelThatChanges) {
     picture->setPicture(before);
     window.show();
     QApplication::processEvents();
-    Painted painted;
+    Repainted painted;
     picture->installEventFilter(&painted);
     picture->setPicture(after);
     QApplication::processEvents();
@@ -150,7 +142,7 @@ TEST(Picture, NewFaceLeavesAnOverlappingButtonAlone) {
   die->setPicture(drawDieFace(2));
   window.show();
   QApplication::processEvents();
-  Painted painted;
+  Repainted painted;
   button->installEventFilter(&painted);
   die->setPicture(drawDieFace(5));
   QApplication::processEvents();

@@ -7,17 +7,21 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 namespace korvex {
 
 // The colour is kept apart from the palette and applied when the label is
 // painted: setting a palette costs a style update, far more than the hint
-// pass may spend on colouring its captions after every roll.
+// pass may spend on colouring its captions after every roll. Another visible
+// colour changes only the pixels the text inks, so only those are repainted,
+// and not the neighbours the label overlaps by a row.
 void Label::setTextColor(const QColor& color) {
   if (color_ == color) return;
+  const bool sameInk = (color_.alpha() != 0) == (color.alpha() != 0);
+  const QRect changed = sameInk ? inkedArea() : rect();
   color_ = color;
-  update();
+  update(changed);
 }
 
 // QLabel gives a label that can take the focus a whole text document, built
@@ -54,39 +58,43 @@ void Label::drawText(QPainter& painter) const {
 }
 
 // Labels overlap their neighbours by a row, so a label is often asked to
-// repaint only a strip along its edge, which its text seldom reaches. The
-// rows the text inks are found once for each look by drawing it aside.
-bool Label::inkMeets(const QRect& area) {
+// repaint only a strip along its edge, which its text seldom reaches. Where
+// the text inks is found once for each look by drawing it aside.
+const QRect& Label::inkedArea() {
   const Look now = look();
-  if (!(now == inkedLook_)) {
-    QImage aside((size() * now.ratio), QImage::Format_ARGB32_Premultiplied);
-    aside.setDevicePixelRatio(now.ratio);
-    aside.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    aside.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    aside.fill(Qt::transparent);
-    QPainter painter(&aside);
-    painter.setFont(font());
-    painter.setLayoutDirection(layoutDirection());
-    drawText(painter);
-    painter.end();
-    int first = aside.height();
-    int last = -1;
-    for (int y = 0; y < aside.height(); ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(aside.constScanLine(y));
-      if (std::any_of(row, row + aside.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
-        first = std::min(first, y);
-        last = y;
-      }
-    }
-    inkTop_ = static_cast<int>(first / now.ratio) - 1;
-    inkBottom_ = static_cast<int>(std::ceil((last + 1) / now.ratio)) + 1;
-    inkedLook_ = now;
+  if (now == inkedLook_) return inked_;
+  QImage aside((size() * now.ratio), QImage::Format_ARGB32_Premultiplied);
+  aside.setDevicePixelRatio(now.ratio);
+  aside.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  aside.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+  aside.fill(Qt::transparent);
+  QPainter painter(&aside);
+  painter.setFont(font());
+  painter.setLayoutDirection(layoutDirection());
+  drawText(painter);
+  painter.end();
+  QRect pixels;
+  for (int y = 0; y < aside.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(aside.constScanLine(y));
+    const auto inks = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+    const QRgb* first = std::find_if(row, row + aside.width(), inks);
+    if (first == row + aside.width()) continue;
+    const QRgb* last = std::find_if(std::reverse_iterator(row + aside.width()), std::reverse_iterator(first), inks)
+                           .base();
+    pixels |= QRect(static_cast<int>(first - row), y, static_cast<int>(last - first), 1);
   }
-  return area.top() < inkBottom_ && area.bottom() >= inkTop_;
+  inked_ = pixels.isEmpty()
+               ? QRect()
+               : QRectF(pixels.x() / now.ratio, pixels.y() / now.ratio, pixels.width() / now.ratio,
+                        pixels.height() / now.ratio)
+                     .toAlignedRect()
+                     .adjusted(-1, -1, 1, 1);
+  inkedLook_ = now;
+  return inked_;
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-  const bool inked = event->rect() == rect() || inkMeets(event->rect());
+  const bool inked = event->rect() == rect() || inkedArea().intersects(event->rect());
   if (!inked && !hasFocus()) return;
   QPainter painter(this);
   if (inked) drawText(painter);

@@ -43,12 +43,11 @@ class Label : public Clickable {
   };
   Look look() const;
   void drawText(QPainter& painter) const;
-  bool inkMeets(const QRect& area);
+  const QRect& inkedArea();
 
   QColor color_ = Qt::black;
   Look inkedLook_;
-  int inkTop_ = 0;     // the first row with ink, less a row to spare
-  int inkBottom_ = 0;  // past the last row with ink, and a row to spare
+  QRect inked_;  // where the text inks, with a pixel to spare all round
 };
 
 }  // namespace korvex
