@@ -29,16 +29,38 @@ std::optional<QRect> changedArea(const QImage& before, const QImage& after) {
     if (std::memcmp(a, b, rowBytes) == 0) continue;
     if (top < 0) top = y;
     bottom = y;
-    // Only the columns outside those already known to change need a look:
-    // the first and last differing bytes there give the columns.
-    std::size_t from = 0;
-    const std::size_t leftEnd = static_cast<std::size_t>(left) * bytes;
-    while (from < leftEnd && a[from] == b[from]) ++from;
-    if (from < leftEnd) left = static_cast<int>(from / bytes);
-    std::size_t to = rowBytes;
-    const std::size_t rightStart = static_cast<std::size_t>(right + 1) * bytes;
-    while (to > rightStart && a[to - 1] == b[to - 1]) --to;
-    if (to > rightStart) right = static_cast<int>((to - 1) / bytes);
+    // Columns inside those already known to change need no look; the first
+    // and last differing ones outside them are found by halving.
+    const auto same = [&](int from, int to) {
+      const std::size_t offset = static_cast<std::size_t>(from) * bytes;
+      return std::memcmp(a + offset, b + offset, static_cast<std::size_t>(to - from) * bytes) == 0;
+    };
+    if (!same(0, left)) {
+      int low = 0;          // columns before `low` match
+      int high = left - 1;  // column `high` or one before it differs
+      while (low < high) {
+        const int middle = (low + high) / 2;
+        if (same(low, middle + 1)) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+      left = low;
+    }
+    if (!same(right + 1, width)) {
+      int low = right + 1;   // column `low` or one after it differs
+      int high = width - 1;  // columns after `high` match
+      while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (same(middle, high + 1)) {
+          high = middle - 1;
+        } else {
+          low = middle;
+        }
+      }
+      right = high;
+    }
   }
   if (top < 0) return QRect();
   const QRect changed(QPoint(left, top), QPoint(right, bottom));
