@@ -15,11 +15,12 @@ namespace korvex {
 // painted: setting a palette costs a style update, far more than the hint
 // pass may spend on colouring its captions after every roll. Another visible
 // colour changes only the pixels the text inks, so only those are repainted,
-// and not the neighbours the label overlaps by a row.
+// and not the neighbours the label overlaps by a row; a hidden label draws
+// nothing, so its ink is not worked out.
 void Label::setTextColor(const QColor& color) {
   if (color_ == color) return;
   const bool sameInk = (color_.alpha() != 0) == (color.alpha() != 0);
-  const QRect changed = sameInk ? inkedArea() : rect();
+  const QRect changed = sameInk && isVisible() ? inkedArea() : rect();
   color_ = color;
   update(changed);
 }
