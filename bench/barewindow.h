@@ -99,8 +99,8 @@ class BareWindow : public QMainWindow {
   std::size_t recolour = 0;
 
  private:
-  // The game's shown texts that have a focus policy (the category captions)
-  // are the ones recoloured.
+  // The game's shown texts that can take the focus (its captions and
+  // "Scratch:") are the ones recoloured.
   void copyContent(const QWidget& content, QWidget* client) {
     for (const QObject* child : content.children()) {
       const auto* widget = qobject_cast<const QWidget*>(child);

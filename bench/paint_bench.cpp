@@ -23,7 +23,7 @@ namespace korvex {
 namespace {
 
 // Counts the paint events of every widget of the program, and those of the
-// game's captions (its texts that can take the focus).
+// game's texts that can take the focus (its captions and "Scratch:").
 class PaintCounter : public QObject {
  public:
   PaintCounter() { qApp->installEventFilter(this); }

@@ -74,10 +74,10 @@ const QRect& Label::inkedArea() {
   painter.setLayoutDirection(layoutDirection());
   drawText(painter);
   painter.end();
+  const auto inks = [](QRgb pixel) { return qAlpha(pixel) != 0; };
   QRect pixels;
   for (int y = 0; y < aside.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(aside.constScanLine(y));
-    const auto inks = [](QRgb pixel) { return qAlpha(pixel) != 0; };
     const QRgb* first = std::find_if(row, row + aside.width(), inks);
     if (first == row + aside.width()) continue;
     const QRgb* last = std::find_if(std::reverse_iterator(row + aside.width()), std::reverse_iterator(first), inks)
