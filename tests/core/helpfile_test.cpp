@@ -28,6 +28,10 @@ TEST(HelpFile, TagDepthCountsOnlyElementsThatNest) {
       {QStringLiteral("a < b and c <3 <!-- note --> </p> <p>"), 1},
       {nested(300), 256},
       {QStringLiteral("<div"), 0},
+      // A closing tag that closes nothing open leaves the nesting as it is;
+      // one that closes an outer element closes those inside it too.
+      {QStringLiteral("<div></b>").repeated(300), 256},
+      {QStringLiteral("<b><i></b><u><s>x</s></u>"), 2},
   };
   for (const Case& c : cases) EXPECT_EQ(tagDepth(c.html, 256), c.depth) << c.html.left(60).toStdString();
 }

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace korvex {
 
@@ -18,8 +21,11 @@ bool isEmptyElement(QStringView name) {
 
 }  // namespace
 
+// The names of the elements still open are kept, innermost last. A closing
+// tag closes its element and any left open inside it; one that closes no
+// open element is ignored, as the viewer's parser ignores it.
 int tagDepth(QStringView html, int limit) {
-  int depth = 0;
+  std::vector<QStringView> open;
   int deepest = 0;
   for (qsizetype at = html.indexOf(u'<'); at >= 0 && deepest < limit; at = html.indexOf(u'<', at + 1)) {
     const qsizetype close = html.indexOf(u'>', at);
@@ -29,10 +35,15 @@ int tagDepth(QStringView html, int limit) {
     qsizetype nameEnd = nameStart;
     while (nameEnd < close && html[nameEnd].isLetterOrNumber()) ++nameEnd;
     if (nameEnd == nameStart || !html[nameStart].isLetter()) continue;
+    const QStringView name = html.sliced(nameStart, nameEnd - nameStart);
     if (closing) {
-      depth = std::max(0, depth - 1);
-    } else if (html[close - 1] != u'/' && !isEmptyElement(html.sliced(nameStart, nameEnd - nameStart))) {
-      deepest = std::max(deepest, ++depth);
+      const auto opened = std::find_if(open.rbegin(), open.rend(), [name](QStringView element) {
+        return element.compare(name, Qt::CaseInsensitive) == 0;
+      });
+      if (opened != open.rend()) open.erase(std::prev(opened.base()), open.end());
+    } else if (html[close - 1] != u'/' && !isEmptyElement(name)) {
+      open.push_back(name);
+      deepest = std::max(deepest, static_cast<int>(open.size()));
     }
     at = close;
   }
