@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -600,6 +601,19 @@ TEST_F(HighScoreTest, MenuShowsTheStoredListAndWritesNothing) {
     EXPECT_EQ(is.st_ino, was.st_ino);
     EXPECT_EQ(filesIn(QDir::currentPath()), std::set<QString>{QString::fromLatin1(kFileName)});
   }
+}
+
+// A stored name that looks like markup is a name like any other: it shows as
+// written, and no picture it names is read.
+TEST_F(HighScoreTest, NamesThatLookLikeMarkupShowAsWritten) {
+  QImage picture(120, 120, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(path(QStringLiteral("p.png"))));
+  const std::vector<Place> places = {place(30, "<img src=\"p.png\"><b>Jo</b>")};
+  startWith(scoreFile(listRecords(places)));
+  chooseMenu("mnuFileItem_1");
+  expectShown(places);
+  EXPECT_LT(label("nme1")->sizeHint().height(), 60);
 }
 
 // A second copy of the game writes the file while the name box is open: the

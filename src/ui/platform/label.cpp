@@ -11,6 +11,11 @@
 
 namespace korvex {
 
+// A Label draws its text as plain text, and so QLabel must take it as such:
+// a name read from the score file that looks like markup would otherwise have
+// QLabel build a document for it and read any picture it names.
+Label::Label(QWidget* parent) : Clickable(parent) { setTextFormat(Qt::PlainText); }
+
 // The colour is kept apart from the palette and applied when the label is
 // painted: setting a palette costs a style update, far more than the hint
 // pass may spend on colouring its captions after every roll. Another visible

@@ -14,7 +14,7 @@ namespace korvex {
 class Label : public Clickable {
   Q_OBJECT
  public:
-  using Clickable::Clickable;
+  explicit Label(QWidget* parent = nullptr);
 
   void setTextColor(const QColor& color);
   const QColor& textColor() const { return color_; }
