@@ -51,8 +51,11 @@ ok "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.korvex.KorVex.metainfo.xml" ||
   fail "appstreamcli validate"
 ok "appstreamcli validate --pedantic"
-lintian --fail-on error "$deb" || fail "lintian"
-ok "lintian: no errors"
+lintian --fail-on error,warning "$deb" || fail "lintian"
+ok "lintian: no errors or warnings"
+faces=$(zcat "$root/usr/share/man/man6/kor-vex.6.gz" | sed -n 's|^\.IR \(/[^ ]*\)/dice1\.bmp .*|\1|p' | sed 's|\\-|-|g')
+[ -f "$root$faces/dice1.bmp" ] || fail "the manual page names '$faces' for the die faces"
+ok "the manual page names the folder of the die faces"
 
 launcher="$root/usr/bin/kor-vex"
 out=$("$launcher" --help) || fail "kor-vex --help exits with $?"
