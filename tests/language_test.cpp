@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <optional>
 
 #include "fixture.h"
@@ -123,6 +124,23 @@ TEST_P(Languages, EveryTextFitsItsBox) {
       list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
   for (int row = 0; row < list->count(); ++row) {
     EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(row)), field) << list->itemText(row).toStdString();
+  }
+}
+
+// The help of the language quotes the names a screen reader hears as the
+// program says them.
+TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
+  const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
+                                                       : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
+  QFile file(QDir(QStringLiteral(KORVEX_RUNTIME_DIR)).filePath(helpName));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << helpName.toStdString();
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(file.readAll()));
+  const QString text = help.toPlainText().simplified();
+  const QString suggested = frmPlay::tr("%1: open, suggested").section(QStringLiteral(", "), -1);
+  for (const QString& quoted : {frmPlay::tr("Die %1: %2, %3").arg(3).arg(frmPlay::tr("five"), frmPlay::tr("held")),
+                                frmPlay::tr("%1 of 3 rolls taken").arg(1), suggested}) {
+    EXPECT_TRUE(text.contains(quoted.simplified())) << quoted.toStdString();
   }
 }
 
