@@ -273,5 +273,25 @@ TEST_F(Keyboard, FocusFrameOnlyWhileTheCaptionHasTheFocus) {
   EXPECT_EQ(window().grab().toImage(), unfocused);
 }
 
+// A game ended by the mouse leaves no control framed; Tab then reads the
+// high-score list place by place, and the focus frame never leaves the list.
+TEST_F(Keyboard, AtTheEndTabReadsTheHighScoreList) {
+  services_.typedNames = {QStringLiteral("Mo")};
+  setRolledDice({6, 6, 6, 6, 6});
+  click(label("lblChance"));
+  for (int row = 0; row < kChance; ++row) scratch(scratchList()->itemText(row));
+  ASSERT_TRUE(label("nme1")->isVisible());
+  EXPECT_EQ(focused(), nullptr);
+  QStringList visited;
+  for (int i = 0; i < 21; ++i) {
+    QTest::keyClick(focused() != nullptr ? focused() : static_cast<QWidget*>(&window()), Qt::Key_Tab);
+    visited << (focused() ? focused()->objectName() : QStringLiteral("null"));
+  }
+  EXPECT_EQ(visited.join(' ').toStdString(),
+            "nme1 scr1 nme2 scr2 nme3 scr3 nme4 scr4 nme5 scr5 nme6 scr6 nme7 scr7 nme8 scr8 nme9 scr9 nme0 scr0 nme1");
+  tabTo(label("scr1"));
+  EXPECT_EQ(accessibleName(focused()), "Place 1: Mo, 30");
+}
+
 }  // namespace
 }  // namespace korvex::test

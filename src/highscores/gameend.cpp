@@ -19,6 +19,9 @@ void frmPlay::countrolls() {
 
   total();
   highlist();
+  // The focus does not pass on to the list as the Roll button goes grey: it
+  // would frame a name for a player who never pressed a key. Tab reaches it.
+  if (cmdRoll->hasFocus()) cmdRoll->clearFocus();
   cmdRoll->setEnabled(false);
 
   // The name is asked for only when the total beats a place of the stored list.

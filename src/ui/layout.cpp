@@ -133,6 +133,9 @@ void frmPlay::buildControls() {
   for (int place = 1; place <= 10; ++place) {
     nme[place - 1] = label(QStringLiteral("nme%1").arg(place % 10));
     scr[place - 1] = label(QStringLiteral("scr%1").arg(place % 10));
+    // Tab reads the high-score list place by place once it is shown.
+    nme[place - 1]->setFocusPolicy(Qt::TabFocus);
+    scr[place - 1]->setFocusPolicy(Qt::TabFocus);
   }
 
   main = picture(QStringLiteral("main"));
@@ -159,6 +162,7 @@ void frmPlay::buildControls() {
   for (const Category& c : kCategories) tabOrder.push_back(this->*c.label);
   tabOrder.push_back(Scratch);
   tabOrder.push_back(Label1);
+  for (std::size_t p = 0; p < nme.size(); ++p) tabOrder.insert(tabOrder.end(), {nme[p], scr[p]});
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
