@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "fixture.h"
 #include "ui/art/dieface.h"
@@ -41,12 +42,31 @@ QPalette darkPalette() {
 int contrast(const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); }
 
 // On a light and on a dark desktop alike the client area stays white with
-// black "Scores", and its controls keep their text apart from their faces.
+// black "Scores", and its controls keep their text apart from their faces;
+// so too when the desktop changes its colours while the game runs, before
+// and after a new game.
 TEST_F(DesktopColours, ClientAreaStaysWhiteAndReadable) {
-  const std::pair<const char*, QPalette> desktops[] = {{"light", saved_}, {"dark", darkPalette()}};
-  for (const auto& [name, palette] : desktops) {
-    SCOPED_TRACE(name);
-    startUnder(palette);
+  struct Desktop {
+    const char* name;
+    QPalette atStart;
+    std::optional<QPalette> meanwhile;
+    bool newGame;
+  };
+  const Desktop desktops[] = {
+      {"light", saved_, std::nullopt, false},
+      {"dark", darkPalette(), std::nullopt, false},
+      {"turned dark", saved_, darkPalette(), false},
+      {"turned dark, new game", saved_, darkPalette(), true},
+      {"turned light, new game", darkPalette(), saved_, true},
+  };
+  for (const Desktop& desktop : desktops) {
+    SCOPED_TRACE(desktop.name);
+    startUnder(desktop.atStart);
+    if (desktop.meanwhile) {
+      QApplication::setPalette(*desktop.meanwhile);
+      QApplication::processEvents();
+    }
+    if (desktop.newGame) chooseMenu("mnuFileItem_0");
     const QPalette client = window().centralWidget()->palette();
     EXPECT_EQ(client.color(QPalette::Window), QColor(Qt::white));
     EXPECT_LT(label("lblScore")->textColor().lightness(), 64);
@@ -65,6 +85,14 @@ TEST_F(DesktopColours, ClientAreaStaysWhiteAndReadable) {
       for (int x = 0; x < scores.width(); ++x) darkest = std::min(darkest, qGray(scores.pixel(x, y)));
     }
     EXPECT_LT(darkest, 64);
+    // The window then looks as one started under the new colours.
+    if (desktop.meanwhile) {
+      const QPalette followed = window().centralWidget()->palette();
+      const QColor heading = label("lblScore")->textColor();
+      startUnder(*desktop.meanwhile);
+      EXPECT_TRUE(followed == window().centralWidget()->palette());
+      EXPECT_EQ(heading, label("lblScore")->textColor());
+    }
   }
 }
 

@@ -69,6 +69,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void buildControls();
   void buildMenus();
   void applyInitialLayout();
+  void followDesktopColours();
   void setHelpTopics();
 
   // game/lifecycle.cpp

@@ -129,6 +129,9 @@ bool frmPlay::event(QEvent* event) {
       }
       return true;
     }
+    case QEvent::ApplicationPaletteChange:
+      followDesktopColours();
+      return QMainWindow::event(event);
     default:
       return QMainWindow::event(event);
   }

@@ -37,7 +37,7 @@ const char* const kDieNames[5] = {"First", "Second", "Third", "Fourth", "Fifth"}
 // dark, light text and controls would fade into it, so it takes the style's
 // own light colours instead.
 QPalette clientPalette(const QWidget& client) {
-  QPalette palette = client.palette();
+  QPalette palette = QApplication::palette(&client);
   if (palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness()) {
     palette = client.style()->standardPalette();
   }
@@ -64,7 +64,6 @@ void frmPlay::buildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
-  client->setPalette(clientPalette(*client));
   setCentralWidget(client);
 
   const auto picture = [client](const QString& name) {
@@ -110,6 +109,7 @@ void frmPlay::buildControls() {
     (this->*p.member)->setText(tr(p.text));
   }
   lblScore->setFont(standoutFont());
+  followDesktopColours();
   Label1->setCursor(Qt::ForbiddenCursor);
   // Only Tab brings the focus to "Scratch:" and the captions: a mouse click
   // on them leaves it where it was.
@@ -166,6 +166,13 @@ void frmPlay::buildControls() {
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// Taken again when the desktop's colours change while the game runs, so that
+// a desktop turned dark does not leave light text on the white client area.
+void frmPlay::followDesktopColours() {
+  centralWidget()->setPalette(clientPalette(*centralWidget()));
+  lblScore->setTextColor(centralWidget()->palette().color(QPalette::WindowText));
+}
+
 void frmPlay::buildMenus() {
   mnuFile = menuBar()->addMenu(tr("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -219,7 +226,7 @@ void frmPlay::applyInitialLayout() {
     l->show();
   }
   Label1->setTextColor(kRed);
-  lblScore->setTextColor(centralWidget()->palette().color(QPalette::WindowText));
+  followDesktopColours();
 
   Scratch->setGeometry(368, 176, 105, 21);
   Scratch->setCurrentIndex(-1);
