@@ -274,7 +274,7 @@ TEST_F(Keyboard, FocusFrameOnlyWhileTheCaptionHasTheFocus) {
 }
 
 // A game ended by the mouse leaves no control framed; Tab then reads the
-// high-score list place by place, and the focus frame never leaves the list.
+// high-score list place by place, and from the last place the first again.
 TEST_F(Keyboard, AtTheEndTabReadsTheHighScoreList) {
   services_.typedNames = {QStringLiteral("Mo")};
   setRolledDice({6, 6, 6, 6, 6});
