@@ -153,6 +153,19 @@ TEST_F(RecordFileTest, LinkStaysALinkAndItsTargetIsUpdated) {
   }
 }
 
+// Where the open files cannot be reached by name (no /proc), the new bytes
+// still replace the file, and no temporary file is left.
+TEST_F(RecordFileTest, WithoutProcTheFileIsStillReplaced) {
+  const std::string file = path();
+  writeFile(file, listFile());
+  RecordFile::openFilesDir = "/nonexistent/open-files";
+  const std::string why = RecordFile(file, kUsed).update([](Records& r) { enterScore(r, 25, std::string("Me")); });
+  RecordFile::openFilesDir = "/proc/self/fd";
+  EXPECT_EQ(why, "");
+  EXPECT_TRUE(readFile(file) == afterGameEnd(listFile()));
+  EXPECT_EQ(entriesOf(dir_.path()), QStringList{kName});
+}
+
 int killAt = 0;
 
 // A child that updates the file is killed at each step of the write: the

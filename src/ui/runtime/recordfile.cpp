@@ -175,7 +175,7 @@ bool nameTemp(const std::string& dir, const std::string& prefix, int fd, Fd* cre
       created->reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
       if (created->ok()) return true;
     } else {
-      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      const std::string self = std::string(RecordFile::openFilesDir) + "/" + std::to_string(fd);
       if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
     }
     if (errno != EEXIST) return false;
@@ -214,10 +214,18 @@ std::string replaceWhole(const std::string& dir, const std::string& path, const 
     errno = savedErrno;
     return reason();
   }
+  const auto fill = [&](const Fd& file) {
+    return ::fchmod(file.get(), mode) == 0 && writeAllAt(file.get(), bytes, 0) && ::fsync(file.get()) == 0;
+  };
   reach(kTempCreated);
-  bool written = ::fchmod(fd.get(), mode) == 0 && writeAllAt(fd.get(), bytes, 0) && ::fsync(fd.get()) == 0;
+  bool written = fill(fd);
   reach(kTempWritten);
-  if (written && unnamed) written = nameTemp(dir, prefix, fd.get(), nullptr, mode, temp);
+  if (written && unnamed && !nameTemp(dir, prefix, fd.get(), nullptr, mode, temp)) {
+    // Without a name for the unnamed file (no /proc), the bytes go to a named
+    // temporary file instead.
+    temp.clear();
+    written = nameTemp(dir, prefix, -1, &fd, mode, temp) && fill(fd);
+  }
   reach(kTempNamed);
   if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
     std::string why = reason();

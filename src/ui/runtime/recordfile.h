@@ -37,6 +37,11 @@ class RecordFile {
   // a test can end the process there. Never set by the program.
   static inline void (*stepHook)(int step) = nullptr;
 
+  // Where the process's open files can be reached by name, through which a
+  // new file without a name is given one. A test points it elsewhere to stand
+  // for a system where it is not mounted.
+  static inline const char* openFilesDir = "/proc/self/fd";
+
  private:
   std::string path_;
   std::size_t usedBytes_;
