@@ -109,7 +109,6 @@ void frmPlay::buildControls() {
     (this->*p.member)->setText(tr(p.text));
   }
   lblScore->setFont(standoutFont());
-  followDesktopColours();
   Label1->setCursor(Qt::ForbiddenCursor);
   // Only Tab brings the focus to "Scratch:" and the captions: a mouse click
   // on them leaves it where it was.

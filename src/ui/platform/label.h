@@ -24,9 +24,9 @@ class Label : public Clickable {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Everything the rows the text inks depend on. The colour counts only as
+  // Everything where the text inks depends on. The colour counts only as
   // whether it inks at all, so a caption that changes colour on a roll keeps
-  // the rows it found.
+  // the area it found.
   struct Look {
     QString text;
     QRect box;
