@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "game/gameevent.h"
 #include "game/gameview.h"
 #include "game/staterecord.h"
 #include "highscores/scorelist.h"
@@ -36,6 +37,11 @@ class frmPlay : public QMainWindow, private StateRecord {
 
   // The state record, for tests that set up a game in a known state.
   StateRecord& record() { return *this; }
+
+ signals:
+  // Every change of the game, after the command that made it: onlookers
+  // subscribe here, the game does not call them.
+  void happened(const korvex::GameEvent& event);
 
  protected:
   bool event(QEvent* event) override;
@@ -93,7 +99,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   void storeOffset();
   ScoreList readList() const;
   QString scoreFilePath() const;
-  std::string writeList(int total, const std::optional<std::string>& name, ScoreList& written) const;
+  std::string writeList(int total, const std::optional<std::string>& name, ScoreList& written,
+                        std::optional<std::size_t>& place) const;
 
   // ui/faces.cpp
   QImage face(int value) const;
@@ -106,7 +113,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   void hintPass();
   void scratchCommand();
   void evaluate(Row row, bool matches, int value, bool highlight);
-  void enter(Row row, int value);
+  void enter(Row row, int value, bool scratched = false);
   void evaluateCounted(Row row);
   void aces();
   void dueces();
@@ -155,10 +162,10 @@ class frmPlay : public QMainWindow, private StateRecord {
 
   // ui/advisor/advisoroption.cpp
   void advisorOption(bool on);
-  void advisorStep();
 
   // game/view.cpp
   GameView view() const;
+  void tell(GameEvent event);
 
   // ui/keyboard.cpp
   void pressHold(int die);

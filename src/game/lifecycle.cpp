@@ -29,6 +29,7 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
   setHelpTopics();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();
+  connect(this, &frmPlay::happened, this, &frmPlay::describeState);
   startSequence();
 }
 
@@ -48,12 +49,13 @@ void frmPlay::startSequence() {
   tekind = frkind = flhouse = sm = la = kor = ch = Variant::integer(0);
   tt = 0;
   ones = twos = te = fr = fv = sx = Variant::integer(0);
-  describeState();
+  tell({.kind = GameEvent::Kind::kNewGame});
 }
 
 void frmPlay::unloadStep() {
   if (unloaded_) return;
   unloaded_ = true;
+  tell({.kind = GameEvent::Kind::kLeft});
   storeOffset();
 }
 

@@ -43,10 +43,14 @@ QString frmPlay::scoreFilePath() const {
   return file != nullptr ? QString::fromStdString(file->path()) : QString::fromLatin1(kScoreFileName);
 }
 
-std::string frmPlay::writeList(int total, const std::optional<std::string>& name, ScoreList& written) const {
+std::string frmPlay::writeList(int total, const std::optional<std::string>& name, ScoreList& written,
+                               std::optional<std::size_t>& place) const {
   const RecordFile* file = runtime_.files.file(filenum.toInteger());
   if (file == nullptr) return "the score file is not open";
-  return file->update([&](Records& records) { written = enterScore(records, total, name); });
+  return file->update([&](Records& records) {
+    place = name ? placeFor(listIn(records), total) : std::nullopt;
+    written = enterScore(records, total, name);
+  });
 }
 
 }  // namespace korvex

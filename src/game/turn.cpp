@@ -21,8 +21,7 @@ void frmPlay::rollCommand() {
   animationStep();
   setdice();
   paintCaptions();
-  describeState();
-  advisorStep();
+  tell({.kind = GameEvent::Kind::kRoll});
 }
 
 void frmPlay::setdice() {
@@ -64,7 +63,7 @@ void frmPlay::holdToggle(int die) {
     button->setText(tr("<Roll>"));
     holdState(die) = "Roll";
   }
-  describeState();
+  tell({.kind = GameEvent::Kind::kHold, .die = die});
 }
 
 void frmPlay::normal() {

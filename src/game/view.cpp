@@ -1,4 +1,6 @@
-// The copy of the game that onlookers read.
+// The copy of the game that onlookers read, and the events that bring it to them.
+#include <algorithm>
+
 #include "game/frmPlay.h"
 #include "scoring/rules.h"
 #include "ui/platform/label.h"
@@ -22,6 +24,15 @@ GameView frmPlay::view() const {
   for (std::size_t die = 0; die < 5; ++die) v.held[die] = *states[die] == "Hold";
   v.over = cnt == "True";
   return v;
+}
+
+void frmPlay::tell(GameEvent event) {
+  event.view = view();
+  const auto filled = static_cast<int>(std::count(event.view.filled.begin(), event.view.filled.end(), true));
+  // An entry ends the turn it fills; anything else happens in the turn under way.
+  const bool ended = event.kind == GameEvent::Kind::kEntry || event.kind == GameEvent::Kind::kGameOver;
+  event.turn = ended ? filled : std::min(filled + 1, static_cast<int>(kRows));
+  emit happened(event);
 }
 
 }  // namespace korvex

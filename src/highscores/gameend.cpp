@@ -35,8 +35,12 @@ void frmPlay::countrolls() {
   // The list is taken afresh from the file just before it is written, so a
   // list that another copy of the game wrote meanwhile keeps its entries.
   ScoreList list;
-  const std::string error = writeList(final, name, list);
+  std::optional<std::size_t> place;
+  const std::string error = writeList(final, name, list, place);
   showList(list);
+  GameEvent over{.kind = GameEvent::Kind::kGameOver};
+  if (place) over.place = static_cast<int>(*place) + 1;
+  tell(over);
   if (!error.empty()) reportUnsavedList(error);
 }
 

@@ -49,15 +49,15 @@ void frmPlay::evaluate(Row row, bool matches, int value, bool highlight) {
 }
 
 // Fills a category and ends the turn: the after-commit sequence.
-void frmPlay::enter(Row row, int value) {
+void frmPlay::enter(Row row, int value, bool scratched) {
   const Category& c = kCategories[row];
   this->*c.variable = Variant::integer(static_cast<std::int16_t>(value));
   (this->*c.value)->setText(QString::number(value));
   total();
   normal();
+  // Told before the end of the game, which may wait on the player's name.
+  tell({.kind = GameEvent::Kind::kEntry, .row = row, .points = value, .scratch = scratched});
   countrolls();
-  describeState();
-  advisorStep();
 }
 
 // The upper rows and Chance always qualify; the rules say what they are worth
@@ -108,7 +108,7 @@ void frmPlay::scratchCommand() {
   if (chosen.isEmpty()) return;
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
     if (chosen != shownCaption(static_cast<Row>(row))) continue;
-    if ((this->*kCategories[row].value)->text().isEmpty()) enter(static_cast<Row>(row), 0);
+    if ((this->*kCategories[row].value)->text().isEmpty()) enter(static_cast<Row>(row), 0, true);
     return;
   }
 }

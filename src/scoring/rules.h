@@ -19,6 +19,8 @@ struct Parameters {
   int bonusAbove = 52;  // the bonus is paid for an upper sum above this
   int bonusPoints = 35;
   bool fiveEqualIsFullHouse = true;  // five equal dice also make a full house
+
+  bool operator==(const Parameters&) const = default;
 };
 inline constexpr Parameters kGameRules{};
 

@@ -1,6 +1,5 @@
 // The Advisor item of the Options menu: its check mark opens and closes the
-// advisor's window, which follows the game through a copy of what the window
-// shows after every command.
+// advisor's window, which follows the game's events while it is shown.
 #include <QAction>
 
 #include "game/frmPlay.h"
@@ -18,13 +17,12 @@ void frmPlay::advisorOption(bool on) {
   if (advisor_ == nullptr) {
     advisor_ = new AdvisorWindow(runtime_.cacheDir, this);
     connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(2)->setChecked(false); });
+    connect(this, &frmPlay::happened, advisor_, [this](const GameEvent& event) {
+      if (advisor_->isVisible()) advisor_->follow(event.view);
+    });
   }
   advisor_->open();
-  advisorStep();
-}
-
-void frmPlay::advisorStep() {
-  if (advisor_ != nullptr && advisor_->isVisible()) advisor_->follow(view());
+  advisor_->follow(view());
 }
 
 }  // namespace korvex
