@@ -1,0 +1,59 @@
+#include "history/commandline.h"
+
+#include <QFile>
+#include <cstdio>
+
+#include "history/exchange.h"
+#include "history/historystore.h"
+
+namespace korvex::history {
+
+namespace {
+
+void say(const QString& text) { std::fprintf(stderr, "kor-vex: %s\n", qPrintable(text)); }
+
+bool openFile(QFile& file, const QString& name, QIODevice::OpenMode mode) {
+  const bool ok = name == QLatin1String("-")
+                      ? file.open(mode & QIODevice::ReadOnly ? stdin : stdout, mode, QFileDevice::DontCloseHandle)
+                      : file.open(mode);
+  if (!ok) say(QStringLiteral("cannot open %1: %2").arg(name, file.errorString()));
+  return ok;
+}
+
+}  // namespace
+
+int runHistoryCommand(const QString& option, const QString& file, const QString& historyPath) {
+  HistoryStore store(historyPath);
+  if (!store.usable()) {
+    say(*store.problem());
+    return 1;
+  }
+  if (option == QLatin1String("--export-history")) {
+    const std::vector<GameRecord> games = store.games();
+    if (store.problem()) {
+      say(*store.problem());
+      return 1;
+    }
+    QFile out(file);
+    if (!openFile(out, file, QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    if (!writeJsonLines(out, games) || !out.flush() || out.error() != QFileDevice::NoError) {
+      say(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+      return 1;
+    }
+    return 0;
+  }
+
+  QFile in(file);
+  if (!openFile(in, file, QIODevice::ReadOnly)) return 1;
+  const ReadGames read = readJsonLines(in);
+  for (const std::string& error : read.errors) say(QString::fromStdString(error));
+  const std::optional<int> added = store.merge(read.games);
+  if (!added) {
+    say(*store.problem());
+    return 1;
+  }
+  say(QStringLiteral("%1 games added, %2 already kept").arg(*added).arg(read.games.size() - *added));
+  return read.errors.empty() ? 0 : 2;
+}
+
+}  // namespace korvex::history

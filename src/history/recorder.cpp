@@ -1,0 +1,95 @@
+#include "history/recorder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QUuid>
+#include <cstdio>
+#include <memory>
+
+#include "history/historystore.h"
+
+namespace korvex::history {
+
+// Lives on the recorder's thread and owns the database connection there.
+class Writer : public QObject {
+ public:
+  Writer(QString path, Recorder* recorder) : path_(std::move(path)), recorder_(recorder) {}
+
+  void open() {
+    store_ = std::make_unique<HistoryStore>(path_);
+    if (!store_->setAside().isEmpty()) {
+      std::fprintf(stderr, "kor-vex: %s was not a readable database; it is kept as %s and a new history begun\n",
+                   qPrintable(path_), qPrintable(store_->setAside()));
+    }
+    keep_ = store_->keepRecord();
+    QMetaObject::invokeMethod(recorder_, [r = recorder_, keep = keep_] { r->keep_ = keep; });
+    check();
+  }
+  void store(const GameRecord& game) {
+    if (keep_ && store_->save(game)) QMetaObject::invokeMethod(recorder_, &Recorder::changed);
+    check();
+  }
+  void setKeep(bool keep) {
+    keep_ = keep;
+    store_->setKeepRecord(keep);
+    check();
+  }
+  void close() { store_.reset(); }
+
+ private:
+  // Tells the recorder of the first problem only.
+  void check() {
+    if (told_ || !store_->problem()) return;
+    told_ = true;
+    QMetaObject::invokeMethod(recorder_, [r = recorder_, why = *store_->problem()] { r->report(why); });
+  }
+
+  QString path_;
+  Recorder* recorder_;
+  std::unique_ptr<HistoryStore> store_;
+  bool keep_ = true;
+  bool told_ = false;
+};
+
+Recorder::Recorder(QString path, QObject* parent)
+    : QObject(parent), path_(std::move(path)), writer_(new Writer(path_, this)) {
+  thread_.setObjectName(QStringLiteral("history"));
+  writer_->moveToThread(&thread_);
+  thread_.start();
+  QMetaObject::invokeMethod(writer_, [w = writer_] { w->open(); });
+}
+
+Recorder::~Recorder() {
+  QMetaObject::invokeMethod(
+      writer_, [w = writer_] { w->close(); }, Qt::BlockingQueuedConnection);
+  thread_.quit();
+  thread_.wait();
+  delete writer_;
+}
+
+void Recorder::follow(const GameEvent& event) {
+  const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+  if (!builder_.apply(event, now, id)) return;
+  QMetaObject::invokeMethod(writer_, [w = writer_, game = *builder_.record()] { w->store(game); });
+}
+
+void Recorder::setKeepRecord(bool keep) {
+  keep_ = keep;
+  QMetaObject::invokeMethod(writer_, [w = writer_, keep] { w->setKeep(keep); });
+}
+
+void Recorder::flush() {
+  QMetaObject::invokeMethod(
+      writer_, [] {}, Qt::BlockingQueuedConnection);
+  // What the thread handed back meanwhile.
+  QCoreApplication::sendPostedEvents(this);
+}
+
+void Recorder::report(const QString& problem) {
+  problem_ = problem;
+  std::fprintf(stderr, "kor-vex: the history of games is not kept: %s\n", qPrintable(problem));
+  emit failed(problem);
+}
+
+}  // namespace korvex::history

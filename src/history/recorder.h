@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <optional>
+
+#include "game/gameevent.h"
+#include "history/recordbuilder.h"
+
+namespace korvex::history {
+
+class Writer;
+
+// Keeps every game played in the history: it follows the window's events on
+// the window's thread and stores the game under way on a thread of its own,
+// so that no write waits on the disk before a roll is painted. When the
+// history cannot be opened or written, the game plays on and the problem is
+// told once, on standard error and to whoever asks.
+class Recorder : public QObject {
+  Q_OBJECT
+ public:
+  explicit Recorder(QString path, QObject* parent = nullptr);
+  // Finishes the writes under way.
+  ~Recorder() override;
+
+  void follow(const GameEvent& event);
+
+  const QString& path() const { return path_; }
+  // The first problem the history met, if any.
+  const std::optional<QString>& problem() const { return problem_; }
+
+  bool keepRecord() const { return keep_; }
+  // Off, nothing more is stored; what is stored stays.
+  void setKeepRecord(bool keep);
+
+  // Waits until everything handed to the thread so far is written.
+  void flush();
+
+ signals:
+  // A game was stored, or the history changed otherwise.
+  void changed();
+  void failed(const QString& problem);
+
+ private:
+  friend class Writer;
+  void report(const QString& problem);
+
+  QString path_;
+  RecordBuilder builder_;
+  bool keep_ = true;
+  std::optional<QString> problem_;
+  QThread thread_;
+  Writer* writer_;
+};
+
+}  // namespace korvex::history

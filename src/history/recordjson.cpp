@@ -1,0 +1,223 @@
+#include "history/recordjson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <set>
+
+namespace korvex::history {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char* const kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(c >> 4) & 0xf];
+      out += kHex[c & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string positions(const Held& held) {
+  std::string out = "[";
+  for (std::size_t die = 0; die < held.size(); ++die) {
+    if (!held[die]) continue;
+    if (out.size() > 1) out += ", ";
+    out += std::to_string(die + 1);
+  }
+  return out + "]";
+}
+
+std::string faces(const rules::Dice& dice) {
+  std::string out = "[";
+  for (std::size_t die = 0; die < dice.size(); ++die) out += (die ? ", " : "") + std::to_string(dice[die]);
+  return out + "]";
+}
+
+template <class T, class F>
+std::string list(const std::vector<T>& items, F write) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + write(items[i]);
+  return out + "]";
+}
+
+std::string optionalNumber(const std::optional<int>& n) { return n ? std::to_string(*n) : "null"; }
+
+// Thrown while reading a record; caught at the top of fromJson.
+struct Unreadable {
+  std::string why;
+};
+
+[[noreturn]] void refuse(std::string why) { throw Unreadable{std::move(why)}; }
+
+int whole(const QJsonValue& value, const char* key, int low, int high) {
+  const double n = value.toDouble(-1e18);
+  if (!value.isDouble() || n != static_cast<double>(static_cast<long long>(n)) || n < low || n > high) {
+    refuse(std::string(key) + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  return static_cast<int>(n);
+}
+
+bool flag(const QJsonValue& value, const char* key) {
+  if (!value.isBool()) refuse(std::string(key) + " is not true or false");
+  return value.toBool();
+}
+
+QJsonArray array(const QJsonValue& value, const char* key, qsizetype most) {
+  if (!value.isArray()) refuse(std::string(key) + " is not a list");
+  const QJsonArray a = value.toArray();
+  if (a.size() > most) refuse(std::string(key) + " has more than " + std::to_string(most) + " items");
+  return a;
+}
+
+std::string timestamp(const QJsonValue& value, const char* key) {
+  static const QRegularExpression kIso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
+  if (!value.isString() || !kIso.match(value.toString()).hasMatch()) {
+    refuse(std::string(key) + " is not a UTC time such as 2026-12-17T04:15:02Z");
+  }
+  return value.toString().toStdString();
+}
+
+Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
+  Turn turn;
+  for (const QJsonValue& roll : array(o.value(QLatin1String("rolls")), "rolls", 3)) {
+    const QJsonArray values = array(roll, "a roll", 5);
+    if (values.size() != 5) refuse("a roll does not have five dice");
+    rules::Dice dice{};
+    for (std::size_t die = 0; die < dice.size(); ++die) {
+      dice[die] = whole(values[static_cast<qsizetype>(die)], "a die", 1, 6);
+    }
+    turn.rolls.push_back(dice);
+  }
+  const QJsonValue holds = o.value(QLatin1String("holds"));
+  for (const QJsonValue& hold : holds.isUndefined() ? QJsonArray() : array(holds, "holds", 2)) {
+    Held held{};
+    for (const QJsonValue& position : array(hold, "a hold", 5)) {
+      const int die = whole(position, "a held die", 1, 5);
+      if (held[static_cast<std::size_t>(die) - 1]) refuse("a hold names a die twice");
+      held[static_cast<std::size_t>(die) - 1] = true;
+    }
+    turn.holds.push_back(held);
+  }
+  if (turn.holds.size() != (turn.rolls.empty() ? 0 : turn.rolls.size() - 1)) {
+    refuse("holds does not have one item for each roll after the first");
+  }
+  const QJsonValue entry = o.value(QLatin1String("entry"));
+  if (!entry.isNull() && !entry.isUndefined()) {
+    for (int row = 0; row < kRows; ++row) {
+      if (entry.toString() == QLatin1String(rowCaption(static_cast<Row>(row)))) turn.entry = static_cast<Row>(row);
+    }
+    if (!turn.entry) refuse("entry is not the caption of a row");
+    if (!filled.insert(*turn.entry).second) refuse("a row is filled twice");
+    const QJsonValue scratch = o.value(QLatin1String("scratch"));
+    turn.scratch = scratch.isUndefined() ? false : flag(scratch, "scratch");
+    turn.points = whole(o.value(QLatin1String("points")), "points", 0, 50);
+    if (turn.scratch && turn.points != 0) refuse("a scratch has points");
+  }
+  return turn;
+}
+
+GameRecord readRecord(const QJsonObject& o) {
+  if (o.value(QLatin1String("format")).toString() != QLatin1String("kor-vex-game")) {
+    refuse("not a kor-vex-game record");
+  }
+  const QJsonValue version = o.value(QLatin1String("version"));
+  if (version.isDouble() && version.toDouble() > kRecordVersion) {
+    refuse("version " + QString::number(version.toDouble()).toStdString() + " is newer than this program reads (" +
+           std::to_string(kRecordVersion) + ")");
+  }
+  whole(version, "version", kRecordVersion, kRecordVersion);
+
+  GameRecord r;
+  static const QRegularExpression kId(QStringLiteral("^[A-Za-z0-9._:-]{1,64}$"));
+  const QJsonValue id = o.value(QLatin1String("id"));
+  if (!id.isString() || !kId.match(id.toString()).hasMatch()) {
+    refuse("id is not 1 to 64 letters, digits or . _ : -");
+  }
+  r.id = id.toString().toStdString();
+  r.started = timestamp(o.value(QLatin1String("started")), "started");
+  const QJsonValue ended = o.value(QLatin1String("ended"));
+  if (!ended.isNull() && !ended.isUndefined()) r.ended = timestamp(ended, "ended");
+  r.finished = flag(o.value(QLatin1String("finished")), "finished");
+
+  const QJsonValue rules = o.value(QLatin1String("rules"));
+  if (!rules.isUndefined()) {
+    if (!rules.isObject()) refuse("rules is not an object");
+    const QJsonObject ro = rules.toObject();
+    if (ro.contains(QLatin1String("bonus_above"))) {
+      r.rules.bonusAbove = whole(ro.value(QLatin1String("bonus_above")), "bonus_above", -1, 105);
+    }
+    if (ro.contains(QLatin1String("bonus_points"))) {
+      r.rules.bonusPoints = whole(ro.value(QLatin1String("bonus_points")), "bonus_points", 0, 1000);
+    }
+    if (ro.contains(QLatin1String("five_equal_full_house"))) {
+      r.rules.fiveEqualIsFullHouse = flag(ro.value(QLatin1String("five_equal_full_house")), "five_equal_full_house");
+    }
+  }
+
+  std::set<Row> filled;
+  const QJsonArray turns = array(o.value(QLatin1String("turns")), "turns", kRows);
+  for (const QJsonValue& t : turns) {
+    if (!t.isObject()) refuse("a turn is not an object");
+    if (!r.turns.empty() && !r.turns.back().entry) refuse("a turn before the last has no entry");
+    r.turns.push_back(readTurn(t.toObject(), filled));
+  }
+  if (r.finished && filled.size() != kRows) refuse("a finished game does not fill every row");
+
+  rules::Card card{};
+  for (const Turn& t : r.turns) {
+    if (t.entry) card[*t.entry] = t.points;
+  }
+  r.total = whole(o.value(QLatin1String("total")), "total", 0, 100000);
+  r.bonus = whole(o.value(QLatin1String("bonus")), "bonus", 0, 1000);
+  if (r.bonus != rules::bonus(rules::upperSum(card), r.rules) || r.total != rules::grandTotal(card, r.rules)) {
+    refuse("total or bonus does not match the entries");
+  }
+  const QJsonValue place = o.value(QLatin1String("place"));
+  if (!place.isNull() && !place.isUndefined()) r.place = whole(place, "place", 1, 10);
+  return r;
+}
+
+}  // namespace
+
+std::string toJson(const GameRecord& r) {
+  std::string out = "{\"format\": \"kor-vex-game\", \"version\": " + std::to_string(kRecordVersion);
+  out += ", \"id\": " + quoted(r.id) + ", \"started\": " + quoted(r.started);
+  out += ", \"ended\": " + (r.ended ? quoted(*r.ended) : "null");
+  out += std::string(", \"finished\": ") + (r.finished ? "true" : "false");
+  out += ", \"rules\": {\"bonus_above\": " + std::to_string(r.rules.bonusAbove) +
+         ", \"bonus_points\": " + std::to_string(r.rules.bonusPoints) +
+         ", \"five_equal_full_house\": " + (r.rules.fiveEqualIsFullHouse ? "true" : "false") + "}";
+  out += ", \"turns\": " + list(r.turns, [](const Turn& t) {
+           std::string turn = "{\"rolls\": " + list(t.rolls, faces) + ", \"holds\": " + list(t.holds, positions);
+           turn += ", \"entry\": " + (t.entry ? quoted(rowCaption(*t.entry)) : "null");
+           turn += std::string(", \"scratch\": ") + (t.scratch ? "true" : "false");
+           return turn + ", \"points\": " + std::to_string(t.points) + "}";
+         });
+  out += ", \"total\": " + std::to_string(r.total) + ", \"bonus\": " + std::to_string(r.bonus);
+  return out + ", \"place\": " + optionalNumber(r.place) + "}";
+}
+
+ParsedRecord fromJson(const QByteArray& line) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+  if (error.error != QJsonParseError::NoError) return {std::nullopt, "not JSON: " + error.errorString().toStdString()};
+  if (!document.isObject()) return {std::nullopt, "not a JSON object"};
+  try {
+    return {readRecord(document.object()), {}};
+  } catch (const Unreadable& u) {
+    return {std::nullopt, u.why};
+  }
+}
+
+}  // namespace korvex::history

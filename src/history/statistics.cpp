@@ -1,0 +1,83 @@
+#include "history/statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace korvex::history {
+
+namespace {
+
+Spread spreadOf(std::vector<int> totals) {
+  Spread s;
+  s.games = static_cast<int>(totals.size());
+  if (totals.empty()) return s;
+  const double n = static_cast<double>(totals.size());
+  s.mean = std::accumulate(totals.begin(), totals.end(), 0.0) / n;
+  double squares = 0.0;
+  for (const int t : totals) squares += (t - s.mean) * (t - s.mean);
+  s.sd = totals.size() > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
+  std::sort(totals.begin(), totals.end());
+  const std::size_t half = totals.size() / 2;
+  s.median = totals.size() % 2 ? totals[half] : (totals[half - 1] + totals[half]) / 2.0;
+  s.best = totals.back();
+  return s;
+}
+
+std::vector<int> lastOf(const std::vector<int>& totals, std::size_t count) {
+  return {totals.end() - static_cast<std::ptrdiff_t>(std::min(count, totals.size())), totals.end()};
+}
+
+}  // namespace
+
+std::vector<GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period, const std::string& monthAgo) {
+  switch (period) {
+    case Period::kAll:
+      return games;
+    case Period::kLast100Games:
+      return {games.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(100, games.size())), games.end()};
+    case Period::kLast30Days:
+      break;
+  }
+  std::vector<GameSummary> recent;
+  // ISO 8601 times in UTC order as text does.
+  std::copy_if(games.begin(), games.end(), std::back_inserter(recent),
+               [&](const GameSummary& g) { return g.started >= monthAgo; });
+  return recent;
+}
+
+Statistics computeStatistics(const std::vector<GameSummary>& games) {
+  Statistics s;
+  std::array<int, kRows> rowSums{};
+  int bonuses = 0;
+  for (const GameSummary& g : games) {
+    if (!g.finished) continue;
+    s.totals.push_back(g.total);
+    if (g.bonus > 0) ++bonuses;
+    for (std::size_t row = 0; row < kRows; ++row) {
+      const int points = g.points[row].value_or(0);
+      rowSums[row] += points;
+      ++(points > 0 ? s.rows[row].withPoints : s.rows[row].scratched);
+    }
+    if (g.points[kKorvex].value_or(0) > 0) ++s.fiveEqual;
+  }
+  s.all = spreadOf(s.totals);
+  s.last10 = spreadOf(lastOf(s.totals, 10));
+  s.last100 = spreadOf(lastOf(s.totals, 100));
+  if (s.totals.empty()) return s;
+
+  const double n = static_cast<double>(s.totals.size());
+  s.bonusRate = bonuses / n;
+  for (std::size_t row = 0; row < kRows; ++row) s.rows[row].meanPoints = rowSums[row] / n;
+  s.histogram.assign(static_cast<std::size_t>(s.all.best / kBinWidth) + 1, 0);
+  double window = 0.0;
+  for (std::size_t i = 0; i < s.totals.size(); ++i) {
+    ++s.histogram[static_cast<std::size_t>(s.totals[i] / kBinWidth)];
+    window += s.totals[i];
+    if (i >= 10) window -= s.totals[i - 10];
+    s.movingMean.push_back(window / static_cast<double>(std::min<std::size_t>(i + 1, 10)));
+  }
+  return s;
+}
+
+}  // namespace korvex::history

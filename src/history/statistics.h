@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "history/summary.h"
+
+// The figures the statistics window shows, from the games of a period. Only
+// finished games count in the figures; the list shows every game.
+namespace korvex::history {
+
+enum class Period { kAll, kLast30Days, kLast100Games };
+
+// The games of the period, oldest first; `monthAgo` is the time 30 days
+// before now (UTC, ISO 8601).
+std::vector<GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period, const std::string& monthAgo);
+
+struct Spread {
+  int games = 0;
+  double mean = 0.0;
+  double median = 0.0;
+  double sd = 0.0;  // the sample standard deviation; 0 for fewer than two games
+  int best = 0;
+};
+
+struct RowFigures {
+  int withPoints = 0;
+  int scratched = 0;  // filled with 0, from the list or by a click
+  double meanPoints = 0.0;
+};
+
+inline constexpr int kBinWidth = 10;
+
+struct Statistics {
+  Spread all;
+  Spread last10;
+  Spread last100;
+  double bonusRate = 0.0;  // the share of games that took the bonus, 0 .. 1
+  std::array<RowFigures, kRows> rows{};
+  int fiveEqual = 0;               // games in which five equal dice were scored
+  std::vector<int> histogram;      // games by total: bin i holds i * 10 .. i * 10 + 9
+  std::vector<int> totals;         // oldest first
+  std::vector<double> movingMean;  // the mean of each total and the nine before it
+};
+
+Statistics computeStatistics(const std::vector<GameSummary>& games);
+
+}  // namespace korvex::history

@@ -1,0 +1,166 @@
+// A game's record: as the window's events build it, and as one line of JSON.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include "games.h"
+#include "history/exchange.h"
+#include "history/recordbuilder.h"
+#include "history/recordjson.h"
+
+namespace korvex::history {
+namespace {
+
+using Kind = GameEvent::Kind;
+
+GameEvent rolled(int turn, int rolls, rules::Dice dice, Held held = {}) {
+  GameEvent e{.kind = Kind::kRoll, .turn = turn};
+  for (std::size_t die = 0; die < 5; ++die) e.view.dice[die] = dice[die];
+  e.view.held = held;
+  e.view.rolls = rolls;
+  return e;
+}
+
+GameEvent entered(int turn, Row row, int points, bool scratch, int total, int upperSum) {
+  GameEvent e{.kind = Kind::kEntry, .turn = turn, .row = row, .points = points, .scratch = scratch};
+  e.view.total = total;
+  e.view.upperSum = upperSum;
+  return e;
+}
+
+TEST(RecordBuilder, KeepsRollsHoldsAndEntriesAsPlayed) {
+  RecordBuilder b;
+  EXPECT_FALSE(b.apply({.kind = Kind::kNewGame}, "2026-12-17T04:15:00Z", "a"));
+  EXPECT_TRUE(b.apply(rolled(1, 1, {2, 5, 5, 1, 6}), "2026-12-17T04:15:02Z", "game-1"));
+  EXPECT_FALSE(b.apply({.kind = Kind::kHold, .turn = 1, .die = 2}, "t", "b"));
+  EXPECT_TRUE(b.apply(rolled(1, 2, {3, 5, 5, 4, 6}, {false, true, true, false, false}), "t", "c"));
+  EXPECT_TRUE(b.apply(entered(1, kFives, 10, false, 10, 10), "t", "d"));
+  EXPECT_TRUE(b.apply(entered(2, kKorvex, 0, true, 10, 10), "t", "e"));  // a scratch before any roll
+  EXPECT_TRUE(b.apply(rolled(3, 1, {1, 1, 1, 1, 1}), "t", "f"));
+  EXPECT_TRUE(b.apply({.kind = Kind::kLeft, .turn = 3}, "2026-12-17T04:20:00Z", "g"));
+  EXPECT_FALSE(b.apply({.kind = Kind::kLeft, .turn = 3}, "later", "h"));
+
+  const GameRecord& r = *b.record();
+  EXPECT_EQ(r.id, "game-1");
+  EXPECT_EQ(r.started, "2026-12-17T04:15:02Z");
+  EXPECT_EQ(r.ended, "2026-12-17T04:20:00Z");
+  EXPECT_FALSE(r.finished);
+  ASSERT_EQ(r.turns.size(), 3u);
+  EXPECT_EQ(r.turns[0].rolls, (std::vector<rules::Dice>{{2, 5, 5, 1, 6}, {3, 5, 5, 4, 6}}));
+  EXPECT_EQ(r.turns[0].holds, (std::vector<Held>{{false, true, true, false, false}}));
+  EXPECT_EQ(r.turns[0].entry, kFives);
+  EXPECT_EQ(r.turns[0].points, 10);
+  EXPECT_TRUE(r.turns[1].rolls.empty());
+  EXPECT_TRUE(r.turns[1].scratch);
+  EXPECT_FALSE(r.turns[2].entry);
+  EXPECT_EQ(r.total, 10);
+
+  EXPECT_FALSE(b.apply({.kind = Kind::kNewGame}, "t", "i"));
+  EXPECT_FALSE(b.record());
+}
+
+TEST(RecordBuilder, AGameLeftBeforeItsFirstRollLeavesNothing) {
+  RecordBuilder b;
+  EXPECT_FALSE(b.apply({.kind = Kind::kNewGame}, "t", "a"));
+  EXPECT_FALSE(b.apply({.kind = Kind::kLeft, .turn = 1}, "t", "b"));
+  EXPECT_FALSE(b.record());
+}
+
+TEST(RecordBuilder, TheEndTakesTimePlaceAndBonus) {
+  RecordBuilder b;
+  b.apply(rolled(1, 1, {6, 6, 6, 6, 6}), "2026-12-17T04:15:02Z", "g");
+  GameEvent over{.kind = Kind::kGameOver, .turn = 13, .place = 3};
+  over.view.total = 300;
+  over.view.upperSum = 60;
+  EXPECT_TRUE(b.apply(over, "2026-12-17T04:30:00Z", "x"));
+  EXPECT_TRUE(b.record()->finished);
+  EXPECT_EQ(b.record()->ended, "2026-12-17T04:30:00Z");
+  EXPECT_EQ(b.record()->place, 3);
+  EXPECT_EQ(b.record()->bonus, 35);
+  // Leaving the finished game changes nothing more.
+  EXPECT_FALSE(b.apply({.kind = Kind::kLeft}, "2026-12-17T05:00:00Z", "y"));
+}
+
+TEST(RecordJson, EveryGameReadsBackAsWritten) {
+  std::mt19937 random(7);
+  for (int turns = 0; turns <= kRows; ++turns) {
+    GameRecord game = test::randomGame(random, turns, "id-" + std::to_string(turns), "2026-01-02T03:04:05Z");
+    game.place = turns == kRows ? std::optional<int>(turns % 10 + 1) : std::nullopt;
+    const std::string line = toJson(game);
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const ParsedRecord parsed = fromJson(QByteArray::fromStdString(line));
+    ASSERT_TRUE(parsed.record) << parsed.error << "\n" << line;
+    EXPECT_EQ(*parsed.record, game) << line;
+  }
+}
+
+TEST(RecordJson, TheDocumentedFormReadsWithUnknownKeysPassedOver) {
+  const ParsedRecord parsed = fromJson(
+      R"({"format": "kor-vex-game", "version": 1, "id": "x1", "started": "2026-12-17T04:15:02Z", "ended": null,
+          "finished": false, "rules": {"bonus_above": 52, "bonus_points": 35, "five_equal_full_house": true},
+          "turns": [{"rolls": [[2,5,5,1,6], [3,5,5,4,6], [5,5,5,4,6]], "holds": [[2,3], [2,3]],
+                     "entry": "Fives", "scratch": false, "points": 15, "comment": "kept"},
+                    {"rolls": [[1,2,3,4,5]], "holds": []}],
+          "total": 15, "bonus": 0, "place": null, "player": "someone"})");
+  ASSERT_TRUE(parsed.record) << parsed.error;
+  const GameRecord& r = *parsed.record;
+  EXPECT_EQ(r.turns.size(), 2u);
+  EXPECT_EQ(r.turns[0].rolls[2], (rules::Dice{5, 5, 5, 4, 6}));
+  EXPECT_EQ(r.turns[0].holds[1], (Held{false, true, true, false, false}));
+  EXPECT_EQ(r.turns[0].entry, kFives);
+  EXPECT_FALSE(r.turns[1].entry);
+  EXPECT_EQ(r.total, 15);
+}
+
+TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
+  std::mt19937 random(3);
+  const std::string good = toJson(test::randomGame(random, 2, "ok", "2026-12-17T04:15:02Z"));
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string line = good;
+    const auto at = line.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return line.replace(at, from.size(), to);
+  };
+  const struct {
+    std::string line;
+    std::string why;
+  } cases[] = {
+      {"not json", "not JSON"},
+      {"[1, 2]", "not a JSON object"},
+      {with("\"kor-vex-game\"", "\"other\""), "not a kor-vex-game record"},
+      {with("\"version\": 1", "\"version\": 2"), "version 2 is newer"},
+      {with("\"id\": \"ok\"", "\"id\": \"a'; DROP TABLE games; --\""), "id is not"},
+      {with("\"started\": \"2026-12-17T04:15:02Z\"", "\"started\": \"yesterday\""), "started is not a UTC time"},
+      {with("\"rolls\": [[", "\"rolls\": [[7, 1, 1, 1, 1], ["), "a die"},
+      {with("\"total\": ", "\"total\": 1"), "total or bonus does not match"},
+      {with("\"finished\": false", "\"finished\": true"), "does not fill every row"},
+      {with("\"place\": null", "\"place\": 11"), "place is not"},
+  };
+  for (const auto& c : cases) {
+    const ParsedRecord parsed = fromJson(QByteArray::fromStdString(c.line));
+    EXPECT_FALSE(parsed.record) << c.line;
+    EXPECT_NE(parsed.error.find(c.why), std::string::npos) << parsed.error << " / " << c.why;
+    EXPECT_LT(parsed.error.size(), 120u) << "quotes no more than a field's name";
+  }
+}
+
+TEST(JsonLines, BadLinesAreReportedByNumberAndTheOthersRead) {
+  std::mt19937 random(5);
+  const std::string a = toJson(test::randomGame(random, kRows, "a", "2026-12-17T04:15:02Z"));
+  const std::string b = toJson(test::randomGame(random, 4, "b", "2026-12-17T05:15:02Z"));
+  QByteArray input = QByteArray::fromStdString(a + "\n\n{broken\n");
+  input += QByteArray(kLongestLine * 3, 'x') + '\n';
+  input += QByteArray::fromStdString(b);  // the last line needs no line end
+  QBuffer in(&input);
+  in.open(QIODevice::ReadOnly);
+  const ReadGames read = readJsonLines(in);
+  ASSERT_EQ(read.games.size(), 2u);
+  EXPECT_EQ(read.games[0].id, "a");
+  EXPECT_EQ(read.games[1].id, "b");
+  ASSERT_EQ(read.errors.size(), 2u) << ::testing::PrintToString(read.errors);
+  EXPECT_EQ(read.errors[0].rfind("line 3: not JSON", 0), 0u) << read.errors[0];
+  EXPECT_EQ(read.errors[1], "line 4: too long");
+}
+
+}  // namespace
+}  // namespace korvex::history

@@ -1,0 +1,118 @@
+// The statistics of a generated history against figures worked out here
+// another way: from the records themselves, by sorting and counting.
+#include "history/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+
+#include "games.h"
+#include "history/historystore.h"
+
+namespace korvex::history {
+namespace {
+
+std::vector<GameSummary> storedSummaries(const std::vector<GameRecord>& games, const QTemporaryDir& dir) {
+  HistoryStore store(dir.filePath(QStringLiteral("h.sqlite")));
+  EXPECT_EQ(store.merge(games), static_cast<int>(games.size()));
+  return store.summaries();
+}
+
+TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
+  std::mt19937 random(11);
+  std::vector<GameRecord> games;
+  for (int n = 0; n < 240; ++n) {
+    const int turns = n % 7 == 0 ? n % kRows : kRows;
+    char started[32];
+    std::snprintf(started, sizeof started, "2026-%02d-%02dT%02d:00:00Z", 1 + n / 28, 1 + n % 28, n % 24);
+    games.push_back(test::randomGame(random, turns, "g" + std::to_string(n), started));
+  }
+  QTemporaryDir dir;
+  const std::vector<GameSummary> summaries = storedSummaries(games, dir);
+  ASSERT_EQ(summaries.size(), games.size());
+
+  for (const auto period : {Period::kAll, Period::kLast30Days, Period::kLast100Games}) {
+    const std::string monthAgo = "2026-08-01T00:00:00Z";
+    std::vector<GameRecord> chosen;
+    for (std::size_t n = 0; n < games.size(); ++n) {
+      const bool in = period == Period::kAll || (period == Period::kLast30Days && games[n].started >= monthAgo) ||
+                      (period == Period::kLast100Games && n >= games.size() - 100);
+      if (in) chosen.push_back(games[n]);
+    }
+    const Statistics s = computeStatistics(inPeriod(summaries, period, monthAgo));
+
+    std::vector<int> totals;
+    int bonuses = 0;
+    int fiveEqual = 0;
+    std::array<int, kRows> withPoints{}, zero{}, sums{};
+    for (const GameRecord& g : chosen) {
+      if (!g.finished) continue;
+      totals.push_back(g.total);
+      bonuses += g.bonus == 35;
+      for (const Turn& t : g.turns) {
+        sums[*t.entry] += t.points;
+        ++(t.points ? withPoints : zero)[*t.entry];
+        fiveEqual += *t.entry == kKorvex && t.points == 50;
+      }
+    }
+    ASSERT_FALSE(totals.empty());
+    EXPECT_EQ(s.totals, totals);
+    const std::vector<int> last10(totals.end() - std::min<long>(10, std::ssize(totals)), totals.end());
+    for (const auto& [spread, from] : {std::pair{s.all, totals}, std::pair{s.last10, last10}}) {
+      std::vector<int> sorted = from;
+      std::sort(sorted.begin(), sorted.end());
+      const double n = static_cast<double>(sorted.size());
+      double mean = 0;
+      for (const int t : sorted) mean += t / n;
+      double variance = 0;
+      for (const int t : sorted) variance += (t - mean) * (t - mean) / (n - 1);
+      const double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
+                                              : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2.0;
+      EXPECT_EQ(spread.games, static_cast<int>(n));
+      EXPECT_NEAR(spread.mean, mean, 1e-9);
+      EXPECT_NEAR(spread.sd, std::sqrt(variance), 1e-9);
+      EXPECT_DOUBLE_EQ(spread.median, median);
+      EXPECT_EQ(spread.best, sorted.back());
+    }
+    EXPECT_EQ(s.last100.games, std::min<int>(100, static_cast<int>(totals.size())));
+    EXPECT_NEAR(s.bonusRate, bonuses / static_cast<double>(totals.size()), 1e-12);
+    EXPECT_EQ(s.fiveEqual, fiveEqual);
+    for (std::size_t row = 0; row < kRows; ++row) {
+      EXPECT_EQ(s.rows[row].withPoints, withPoints[row]) << row;
+      EXPECT_EQ(s.rows[row].scratched, zero[row]) << row;
+      EXPECT_NEAR(s.rows[row].meanPoints, sums[row] / static_cast<double>(totals.size()), 1e-9) << row;
+    }
+    int binned = 0;
+    for (std::size_t bin = 0; bin < s.histogram.size(); ++bin) {
+      const auto count = std::count_if(totals.begin(), totals.end(), [&](int t) {
+        return t >= static_cast<int>(bin) * 10 && t < static_cast<int>(bin) * 10 + 10;
+      });
+      EXPECT_EQ(s.histogram[bin], count) << bin;
+      binned += s.histogram[bin];
+    }
+    EXPECT_EQ(binned, static_cast<int>(totals.size()));
+    ASSERT_EQ(s.movingMean.size(), totals.size());
+    for (std::size_t i = 0; i < totals.size(); i += 7) {
+      const std::size_t from = i >= 9 ? i - 9 : 0;
+      double mean = 0;
+      for (std::size_t k = from; k <= i; ++k) mean += totals[k];
+      EXPECT_NEAR(s.movingMean[i], mean / static_cast<double>(i - from + 1), 1e-9) << i;
+    }
+  }
+}
+
+TEST(Statistics, NoFinishedGameGivesEmptyFigures) {
+  const Statistics s = computeStatistics({GameSummary{.id = "a", .finished = false, .total = 40}});
+  EXPECT_EQ(s.all.games, 0);
+  EXPECT_TRUE(s.histogram.empty());
+  EXPECT_EQ(s.bonusRate, 0.0);
+  const Statistics one = computeStatistics({GameSummary{.id = "b", .finished = true, .total = 40}});
+  EXPECT_EQ(one.all.sd, 0.0);
+  EXPECT_EQ(one.all.median, 40.0);
+  EXPECT_EQ(one.histogram, (std::vector<int>{0, 0, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace korvex::history

@@ -1,0 +1,294 @@
+// The database: what it keeps, how it grows from older versions, and how it
+// fails without taking the game down.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "games.h"
+#include "history/commandline.h"
+#include "history/exchange.h"
+#include "history/historystore.h"
+#include "history/recorder.h"
+
+namespace korvex::history {
+namespace {
+
+class Store : public ::testing::Test {
+ protected:
+  QString path(const QString& name = QStringLiteral("history.sqlite")) const { return dir_.filePath(name); }
+  std::vector<GameRecord> someGames(int count, std::uint32_t seed = 1) {
+    std::mt19937 random(seed);
+    std::vector<GameRecord> games;
+    for (int n = 0; n < count; ++n) {
+      games.push_back(
+          test::randomGame(random, n % 3 ? kRows : n % kRows, "g" + std::to_string(seed) + "-" + std::to_string(n),
+                           "2026-12-" + std::to_string(10 + n % 10) + "T04:" + std::to_string(10 + n) + ":00Z"));
+    }
+    std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
+    return games;
+  }
+  static int mode(const QString& file) {
+    struct stat st {};
+    ::stat(QFile::encodeName(file).constData(), &st);
+    return static_cast<int>(st.st_mode & 0777);
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(Store, KeepsGamesAsSavedAndEachSaveReplacesTheGameWhole) {
+  const std::vector<GameRecord> games = someGames(12);
+  {
+    HistoryStore store(path(QStringLiteral("new/folder/history.sqlite")));
+    ASSERT_TRUE(store.usable()) << store.problem()->toStdString();
+    GameRecord growing = games[1];
+    growing.turns.resize(1);
+    growing.finished = false;
+    EXPECT_TRUE(store.save(growing));
+    for (const GameRecord& g : games) EXPECT_TRUE(store.save(g)) << store.problem().value_or("").toStdString();
+  }
+  HistoryStore again(path(QStringLiteral("new/folder/history.sqlite")));
+  EXPECT_EQ(again.games(), games);
+  EXPECT_FALSE(again.problem());
+  EXPECT_EQ(mode(path(QStringLiteral("new/folder"))), 0700);
+  EXPECT_EQ(mode(path(QStringLiteral("new/folder/history.sqlite"))), 0600);
+}
+
+TEST_F(Store, MergeAddsOnlyGamesNotKept) {
+  const std::vector<GameRecord> games = someGames(6);
+  HistoryStore store(path());
+  ASSERT_TRUE(store.save(games[0]));
+  GameRecord changed = games[1];
+  ASSERT_TRUE(store.save(changed));
+  changed.total += 1;  // an import never rewrites a stored game
+  std::vector<GameRecord> incoming = games;
+  incoming[1] = changed;
+  EXPECT_EQ(store.merge(incoming), 4);
+  EXPECT_EQ(store.merge(incoming), 0);
+  EXPECT_EQ(store.games(), games);
+}
+
+TEST_F(Store, TheSettingStaysAndClearingDeletesEveryGame) {
+  {
+    HistoryStore store(path());
+    EXPECT_TRUE(store.keepRecord());
+    EXPECT_TRUE(store.setKeepRecord(false));
+    for (const GameRecord& g : someGames(3)) store.save(g);
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.games().empty());
+  }
+  HistoryStore again(path());
+  EXPECT_FALSE(again.keepRecord());
+  EXPECT_TRUE(again.games().empty());
+}
+
+// A file written by the first version of the history, made here statement by
+// statement as that version made it.
+TEST_F(Store, OpensAFileOfTheFirstVersion) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* statement :
+         {"CREATE TABLE games(id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,"
+          " finished INTEGER NOT NULL, bonus_above INTEGER NOT NULL, bonus_points INTEGER NOT NULL,"
+          " five_equal_full_house INTEGER NOT NULL, total INTEGER NOT NULL, bonus INTEGER NOT NULL, place INTEGER)",
+          "CREATE TABLE turns(game INTEGER NOT NULL REFERENCES games(id), turn INTEGER NOT NULL, rolls TEXT NOT NULL,"
+          " holds TEXT NOT NULL, entry INTEGER, scratch INTEGER NOT NULL, points INTEGER NOT NULL,"
+          " PRIMARY KEY(game, turn)) WITHOUT ROWID",
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+          "INSERT INTO games VALUES(7, 'old', '2026-01-01T10:00:00Z', NULL, 0, 52, 35, 1, 12, 0, NULL)",
+          "INSERT INTO turns VALUES(7, 1, '25516,35546', '23', 4, 0, 10)",
+          "INSERT INTO turns VALUES(7, 2, '11111', '', 0, 0, 5)", "INSERT INTO turns VALUES(7, 3, '', '', 11, 1, 0)",
+          "INSERT INTO settings VALUES('keep_record', '0')", "PRAGMA user_version = 1"}) {
+      ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+  HistoryStore store(path());
+  ASSERT_TRUE(store.usable());
+  const std::vector<GameRecord> games = store.games();
+  ASSERT_EQ(games.size(), 1u);
+  const GameRecord& g = games[0];
+  EXPECT_EQ(g.id, "old");
+  ASSERT_EQ(g.turns.size(), 3u);
+  EXPECT_EQ(g.turns[0].rolls, (std::vector<rules::Dice>{{2, 5, 5, 1, 6}, {3, 5, 5, 4, 6}}));
+  EXPECT_EQ(g.turns[0].holds, (std::vector<Held>{{false, true, true, false, false}}));
+  EXPECT_EQ(g.turns[0].entry, kFives);
+  EXPECT_EQ(g.turns[1].entry, kAces);
+  EXPECT_TRUE(g.turns[2].scratch);
+  EXPECT_FALSE(store.keepRecord());
+}
+
+TEST_F(Store, ANewerVersionIsLeftAlone) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v9"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 9"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v9"));
+  HistoryStore store(path());
+  EXPECT_FALSE(store.usable());
+  EXPECT_NE(store.problem()->indexOf(QLatin1String("newer version")), -1);
+  EXPECT_FALSE(store.save(someGames(1)[0]));
+  EXPECT_TRUE(store.setAside().isEmpty());
+}
+
+TEST_F(Store, AFileThatIsNoDatabaseIsSetAsideAndANewOneBegun) {
+  for (const QByteArray& content : {QByteArray("these are my notes, not a database\n"),
+                                    QByteArray("SQLite format 3") + QByteArray(1, '\0') + QByteArray(4000, '\x5a')}) {
+    QFile::remove(path());
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    HistoryStore store(path());
+    ASSERT_TRUE(store.usable()) << store.problem()->toStdString();
+    ASSERT_FALSE(store.setAside().isEmpty());
+    QFile kept(store.setAside());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), content);
+    EXPECT_TRUE(store.save(someGames(1)[0]));
+    QFile::remove(store.setAside());
+  }
+}
+
+TEST_F(Store, AWriteLockedBeyondTheWaitFailsAndTheNextOneGoesThrough) {
+  HistoryStore store(path(), 100);
+  ASSERT_TRUE(store.usable());
+  const std::vector<GameRecord> games = someGames(2);
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(path());
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    EXPECT_FALSE(store.save(games[0]));
+    EXPECT_NE(store.problem()->indexOf(QLatin1String("locked")), -1) << store.problem()->toStdString();
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  EXPECT_TRUE(store.save(games[1]));
+  EXPECT_EQ(store.games(), std::vector<GameRecord>{games[1]});
+}
+
+// Events of one game as the window tells them: a roll and an entry a turn.
+void playGame(Recorder& recorder, int turns, int firstFace) {
+  recorder.follow({.kind = GameEvent::Kind::kNewGame});
+  for (int turn = 1; turn <= turns; ++turn) {
+    GameEvent roll{.kind = GameEvent::Kind::kRoll, .turn = turn};
+    roll.view.rolls = 1;
+    roll.view.dice = {firstFace, 2, 3, 4, 6};
+    recorder.follow(roll);
+    GameEvent entry{.kind = GameEvent::Kind::kEntry, .turn = turn, .row = static_cast<Row>(turn - 1)};
+    recorder.follow(entry);
+  }
+  if (turns == kRows) recorder.follow({.kind = GameEvent::Kind::kGameOver, .turn = kRows});
+  recorder.follow({.kind = GameEvent::Kind::kLeft});
+}
+
+TEST_F(Store, TwoCopiesOfTheGameBothKeepEveryGame) {
+  Recorder one(path());
+  Recorder two(path());
+  for (int n = 0; n < 5; ++n) {
+    playGame(one, kRows, 1);
+    playGame(two, n + 1, 6);
+  }
+  one.flush();
+  two.flush();
+  EXPECT_FALSE(one.problem());
+  EXPECT_FALSE(two.problem());
+  HistoryStore store(path());
+  const std::vector<GameRecord> games = store.games();
+  ASSERT_EQ(games.size(), 10u);
+  EXPECT_EQ(std::count_if(games.begin(), games.end(), [](const GameRecord& g) { return g.finished; }), 5);
+  for (const GameRecord& g : games) {
+    EXPECT_EQ(g.turns.front().rolls.front()[0], g.finished ? 1 : 6);
+    EXPECT_TRUE(g.ended);
+  }
+}
+
+TEST_F(Store, AHistoryThatCannotBeKeptIsToldOnceAndTheGameGoesOn) {
+  QFile blocker(path(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Recorder recorder(path(QStringLiteral("file/history.sqlite")));
+  int told = 0;
+  QObject::connect(&recorder, &Recorder::failed, [&told] { ++told; });
+  playGame(recorder, kRows, 2);
+  playGame(recorder, 3, 2);
+  recorder.flush();
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(recorder.problem());
+  EXPECT_NE(recorder.problem()->indexOf(QLatin1String("file")), -1);
+}
+
+TEST_F(Store, KeepingNoRecordStoresNothingMore) {
+  {
+    Recorder recorder(path());
+    playGame(recorder, 2, 3);
+    recorder.setKeepRecord(false);
+    playGame(recorder, 2, 3);
+    recorder.flush();
+  }
+  Recorder again(path());
+  again.flush();
+  EXPECT_FALSE(again.keepRecord());
+  playGame(again, 2, 3);
+  again.flush();
+  EXPECT_EQ(HistoryStore(path()).games().size(), 1u);
+}
+
+TEST_F(Store, ExportThenImportIntoAnEmptyHistoryGivesTheSameGames) {
+  const std::vector<GameRecord> games = someGames(9);
+  {
+    HistoryStore store(path());
+    for (const GameRecord& g : games) store.save(g);
+  }
+  const QString exported = path(QStringLiteral("games.jsonl"));
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), exported, path()), 0);
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), exported, path(QStringLiteral("b.sqlite"))), 0);
+  EXPECT_EQ(HistoryStore(path(QStringLiteral("b.sqlite"))).games(), games);
+
+  // A bad line: told by number, exit 2, the other lines imported once.
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("{\"format\": \"kor-vex-game\", \"version\": 5}\n");
+  file.close();
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), exported, path(QStringLiteral("c.sqlite"))), 2);
+  EXPECT_EQ(HistoryStore(path(QStringLiteral("c.sqlite"))).games(), games);
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), exported, path(QStringLiteral("c.sqlite"))), 2);
+  EXPECT_EQ(HistoryStore(path(QStringLiteral("c.sqlite"))).games(), games);
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), path(QStringLiteral("missing")), path()), 1);
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), QStringLiteral("/dev/full"), path()), 1);
+}
+
+TEST_F(Store, TheListExportsAsCsv) {
+  std::vector<GameRecord> games = someGames(2);
+  games[0].place = 4;
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(writeCsv(out, games));
+  const QList<QByteArray> lines = out.data().split('\n');
+  ASSERT_EQ(lines.size(), 4);  // a header, two games, and the last line's end
+  EXPECT_EQ(lines[0], "id,started,ended,finished,total,bonus,place");
+  EXPECT_EQ(lines[1],
+            QByteArray::fromStdString(games[0].id + "," + games[0].started + "," + games[0].ended.value_or("") + "," +
+                                      (games[0].finished ? "true" : "false") + "," + std::to_string(games[0].total) +
+                                      "," + std::to_string(games[0].bonus) + ",4"));
+  EXPECT_TRUE(lines[2].endsWith(','));
+}
+
+}  // namespace
+}  // namespace korvex::history
