@@ -1,12 +1,42 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstring>
 
 #include "game/frmPlay.h"
+#include "history/commandline.h"
+#include "history/recorder.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
 #include "version.h"
 
+namespace {
+
+// The player's history of games, whatever folder the game starts in.
+QString historyPath() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.sqlite");
+}
+
+bool isHistoryOption(const char* argument) {
+  return std::strcmp(argument, "--export-history") == 0 || std::strcmp(argument, "--import-history") == 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Export and import run without a window, and so without a display.
+  if (argc > 1 && isHistoryOption(argv[1])) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kor-vex"));
+    if (argc != 3) {
+      std::fputs("usage: kor-vex [--export-history FILE|- | --import-history FILE|-]\n", stderr);
+      return 2;
+    }
+    return korvex::history::runHistoryCommand(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                                              historyPath());
+  }
+
   QApplication app(argc, argv);
   // The desktop matches the window to the program's menu entry by these.
   QApplication::setApplicationName(QStringLiteral("kor-vex"));
@@ -18,8 +48,11 @@ int main(int argc, char* argv[]) {
   const korvex::Language language(runtime.programDir, QLocale::system());
   korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;
+  korvex::history::Recorder history(historyPath());
+  runtime.history = &history;
 
   korvex::frmPlay window(runtime);
+  QObject::connect(&window, &korvex::frmPlay::happened, &history, &korvex::history::Recorder::follow);
   window.show();
   return QApplication::exec();
 }

@@ -39,6 +39,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
   window_.reset();
+  recorder_.reset();
   QDir::setCurrent(oldCwd_);
 }
 
@@ -47,10 +48,18 @@ void GameTest::restartProgram() {
   runtime_ = std::make_unique<Runtime>();
   runtime_->programDir = QStringLiteral(KORVEX_RUNTIME_DIR);
   runtime_->services = &services_;
+  runtime_->history = recorder_.get();
   window_ = std::make_unique<frmPlay>(*runtime_);
+  if (recorder_) QObject::connect(window_.get(), &frmPlay::happened, recorder_.get(), &history::Recorder::follow);
   window_->show();
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void GameTest::keepHistory(const QString& file) {
+  window_.reset();
+  recorder_ = std::make_unique<history::Recorder>(file);
+  restartProgram();
 }
 
 void GameTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/frmPlay.h"
+#include "history/recorder.h"
 #include "ui/platform/label.h"
 #include "ui/platform/picture.h"
 #include "ui/platform/services.h"
@@ -60,6 +61,8 @@ class GameTest : public ::testing::Test {
 
   // Starts the program anew: a fresh random source, a new window.
   void restartProgram();
+  // Starts the program anew with a history of games in `file`.
+  void keepHistory(const QString& file);
 
   frmPlay& window() { return *window_; }
   StateRecord& state() { return window_->record(); }
@@ -89,6 +92,7 @@ class GameTest : public ::testing::Test {
   QString path(const QString& name) const { return QDir(cwd_.path()).filePath(name); }
 
   FakeServices services_;
+  std::unique_ptr<history::Recorder> recorder_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<frmPlay> window_;
   QTemporaryDir cwd_;

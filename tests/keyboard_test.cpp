@@ -7,6 +7,7 @@
 #include <QWhatsThis>
 
 #include "fixture.h"
+#include "history/historystore.h"
 #include "ui/platform/helpviewer.h"
 
 namespace korvex::test {
@@ -35,13 +36,13 @@ class Keyboard : public GameTest {
     tabTo(label("Label1"));
     press(Qt::Key_Space);
   }
+  void playWholeGame();
 };
 
 // Rolls with Enter, holds with the digit keys and enters every category with
 // Space on its caption, or scratches it from the list where the dice do not
 // fit, until the name box asks for a name.
-TEST_F(Keyboard, WholeGameFromStartToTheNameBox) {
-  services_.typedNames = {QStringLiteral("Keys")};
+void Keyboard::playWholeGame() {
   ASSERT_EQ(focused(), button("cmdRoll"));
   for (int row = 0; row < 13; ++row) {
     SCOPED_TRACE(kCaptionLabels[row]);
@@ -57,9 +58,31 @@ TEST_F(Keyboard, WholeGameFromStartToTheNameBox) {
     EXPECT_FALSE(label(kValueLabels[row])->text().isEmpty());
     EXPECT_EQ(state().numrolls, 0);
   }
+}
+
+TEST_F(Keyboard, WholeGameFromStartToTheNameBox) {
+  services_.typedNames = {QStringLiteral("Keys")};
+  playWholeGame();
   EXPECT_TRUE(services_.prompts.contains("Congratulations!  What is your name?"));
   EXPECT_EQ(label("nme1")->text(), "Keys");
   EXPECT_EQ(label("scr1")->text().toInt(), state().total1);
+}
+
+TEST_F(Keyboard, AGamePlayedByKeysIsKeptInTheHistory) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Keys")};
+  playWholeGame();
+  recorder_->flush();
+  const std::vector<history::GameRecord> games = history::HistoryStore(recorder_->path()).games();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_TRUE(games[0].finished);
+  EXPECT_EQ(games[0].total, state().total1);
+  EXPECT_EQ(games[0].place, 1);
+  ASSERT_EQ(games[0].turns.size(), 13u);
+  for (const history::Turn& turn : games[0].turns) {
+    EXPECT_EQ(turn.rolls.size(), 2u);
+    EXPECT_EQ(turn.holds, (std::vector<history::Held>{{false, true, false, false, false}}));
+  }
 }
 
 TEST_F(Keyboard, TabVisitsTheControlsInScoreCardOrder) {

@@ -81,8 +81,8 @@ TEST_F(LabelStrips, NewColourRepaintsWhatChangesAndNoNeighbour) {
     }
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_TRUE(changed.translated(shown->pos()).subtracted(self.region).isEmpty());
-    EXPECT_TRUE(neighbours.region.isEmpty()) << neighbours.region.boundingRect().x() << ","
-                                             << neighbours.region.boundingRect().y();
+    EXPECT_TRUE(neighbours.region.isEmpty())
+        << neighbours.region.boundingRect().x() << "," << neighbours.region.boundingRect().y();
     shown->setTextColor(before);
   }
 }

@@ -1,3 +1,5 @@
+#include "ui/language.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMenu>
@@ -8,7 +10,6 @@
 #include <optional>
 
 #include "fixture.h"
-#include "ui/language.h"
 #include "ui/platform/helpviewer.h"
 
 namespace korvex::test {
@@ -159,7 +160,8 @@ QStringList shownTexts(const frmPlay& window) {
     }
     if (const auto* m = qobject_cast<const QMenu*>(w)) texts << m->title();
   }
-  for (const QAction* a : window.findChildren<QAction*>()) texts << a->text() << a->shortcut().toString(QKeySequence::NativeText);
+  for (const QAction* a : window.findChildren<QAction*>())
+    texts << a->text() << a->shortcut().toString(QKeySequence::NativeText);
   return texts;
 }
 

@@ -24,6 +24,7 @@ class CommonDialog;
 class Label;
 class MenuGroup;
 class Picture;
+class StatisticsWindow;
 
 // The game window: the one object that owns the state of a game, every
 // control, and every operation of the game. Its members are defined in the
@@ -163,6 +164,9 @@ class frmPlay : public QMainWindow, private StateRecord {
   // ui/advisor/advisoroption.cpp
   void advisorOption(bool on);
 
+  // ui/statistics/statisticsoption.cpp
+  void statisticsOption();
+
   // game/view.cpp
   GameView view() const;
   void tell(GameEvent event);
@@ -215,6 +219,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   QMenu *mnuFile, *mnuOptions, *mnuHelp;
   MenuGroup *mnuFileItem, *mnuOptionsItem, *mnuHelpItem;
   AdvisorWindow* advisor_ = nullptr;  // made when the advisor is first opened
+  StatisticsWindow* statistics_ = nullptr;  // made when the statistics are first opened
 };
 
 }  // namespace korvex

@@ -132,6 +132,7 @@ bool HistoryStore::fail(const QString& what) {
 }
 
 bool HistoryStore::open() {
+  if (path_.isEmpty()) return fail(QStringLiteral("there is no data folder to keep it in"));
   if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
     return fail(QStringLiteral("the SQLite driver of Qt SQL is not installed"));
   }

@@ -26,7 +26,7 @@ class Writer : public QObject {
     check();
   }
   void store(const GameRecord& game) {
-    if (keep_ && store_->save(game)) QMetaObject::invokeMethod(recorder_, &Recorder::changed);
+    if (keep_ && store_->save(game) && game.ended) QMetaObject::invokeMethod(recorder_, &Recorder::gameEnded);
     check();
   }
   void setKeep(bool keep) {

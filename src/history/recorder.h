@@ -38,8 +38,8 @@ class Recorder : public QObject {
   void flush();
 
  signals:
-  // A game was stored, or the history changed otherwise.
-  void changed();
+  // A game that ended, finished or left, was stored.
+  void gameEnded();
   void failed(const QString& problem);
 
  private:

@@ -20,6 +20,7 @@ void frmPlay::optionsMenu(int index) {
   if (item == nullptr) return;
   item->setChecked(!item->isChecked());
   if (index == 2) advisorOption(item->isChecked());
+  if (index == 3) statisticsOption();
 }
 
 void frmPlay::soundStep() {

@@ -187,6 +187,7 @@ void frmPlay::buildMenus() {
   mnuOptionsItem->add(0, tr("Sound"))->setCheckable(true);
   mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
   mnuOptionsItem->add(2, tr("Advisor"))->setCheckable(true);
+  mnuOptionsItem->add(3, tr("Statistics..."))->setEnabled(runtime_.history != nullptr);
   connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));

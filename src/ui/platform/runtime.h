@@ -9,10 +9,13 @@
 namespace korvex {
 
 class Services;
+namespace history {
+class Recorder;
+}
 
 // What lives for the whole run of the program, across New Games: the random
 // source, the open files, the picture files, the program's and the cache
-// directory and the desktop services.
+// directory, the desktop services and the history of games.
 struct Runtime {
   RandomSource random;
   FileTable files;
@@ -20,6 +23,7 @@ struct Runtime {
   QString programDir;
   QString cacheDir;  // where the program keeps what it can work out again
   Services* services = nullptr;
+  history::Recorder* history = nullptr;  // keeps every game played; none, and no statistics, without it
 
   // The program's directory followed by a file name.
   QString programFile(const QString& name) const { return programDir + QLatin1Char('/') + name; }

@@ -1,0 +1,110 @@
+// The statistics' charts, drawn in the colours and font of the window that
+// shows them, so that they read on a dark desktop and at any scale.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QPalette>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "ui/statistics/statisticswindow.h"
+
+namespace korvex {
+
+namespace {
+
+QChart* chartIn(const QPalette& palette, const QFont& font, const QString& title) {
+  auto* chart = new QChart;
+  chart->setBackgroundBrush(palette.base());
+  chart->setPlotAreaBackgroundVisible(false);
+  chart->setTitle(title);
+  QFont titleFont = font;
+  titleFont.setBold(true);
+  chart->setTitleFont(titleFont);
+  chart->setTitleBrush(palette.text());
+  chart->legend()->setFont(font);
+  chart->legend()->setLabelColor(palette.text().color());
+  chart->setAnimationOptions(QChart::NoAnimation);
+  return chart;
+}
+
+void dress(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title) {
+  axis->setLabelsFont(font);
+  axis->setLabelsBrush(palette.text());
+  axis->setTitleText(title);
+  axis->setTitleFont(font);
+  axis->setTitleBrush(palette.text());
+  axis->setLinePenColor(palette.text().color());
+  axis->setGridLineColor(palette.mid().color());
+}
+
+}  // namespace
+
+QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QPalette& palette, const QFont& font) {
+  QChart* chart = chartIn(palette, font, tr("Totals"));
+  auto* games = new QBarSet(tr("Games"));
+  games->setColor(palette.highlight().color());
+  games->setBorderColor(palette.text().color());
+  QStringList bins;
+  for (std::size_t bin = 0; bin < s.histogram.size(); ++bin) {
+    *games << s.histogram[bin];
+    bins << QString::number(static_cast<int>(bin) * history::kBinWidth);
+  }
+  auto* series = new QBarSeries;
+  series->append(games);
+  series->setBarWidth(1.0);
+  chart->addSeries(series);
+  auto* x = new QBarCategoryAxis;
+  x->append(bins);
+  dress(x, palette, font, tr("Total, in steps of 10"));
+  auto* y = new QValueAxis;
+  y->setLabelFormat(QStringLiteral("%d"));
+  y->setRange(0, std::max(1, s.histogram.empty() ? 1 : *std::max_element(s.histogram.begin(), s.histogram.end())));
+  y->applyNiceNumbers();
+  dress(y, palette, font, tr("Games"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  chart->legend()->hide();
+  return chart;
+}
+
+QChart* StatisticsWindow::totalsOverTime(const history::Statistics& s, const QPalette& palette, const QFont& font) {
+  QChart* chart = chartIn(palette, font, tr("Totals over time"));
+  auto* totals = new QLineSeries;
+  totals->setName(tr("Total"));
+  auto* mean = new QLineSeries;
+  mean->setName(tr("Mean of the last 10"));
+  QList<QPointF> totalPoints, meanPoints;
+  for (std::size_t i = 0; i < s.totals.size(); ++i) {
+    totalPoints << QPointF(static_cast<double>(i + 1), s.totals[i]);
+    meanPoints << QPointF(static_cast<double>(i + 1), s.movingMean[i]);
+  }
+  totals->replace(totalPoints);
+  mean->replace(meanPoints);
+  totals->setPen(QPen(palette.highlight().color(), 1));
+  mean->setPen(QPen(palette.text().color(), 2, Qt::DashLine));
+  chart->addSeries(totals);
+  chart->addSeries(mean);
+  auto* x = new QValueAxis;
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(1, std::max<double>(2, static_cast<double>(s.totals.size())));
+  dress(x, palette, font, tr("Game"));
+  auto* y = new QValueAxis;
+  y->setLabelFormat(QStringLiteral("%d"));
+  y->setRange(0, std::max(10, s.all.best));
+  y->applyNiceNumbers();
+  dress(y, palette, font, tr("Total"));
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QLineSeries* series : {totals, mean}) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  return chart;
+}
+
+}  // namespace korvex

@@ -1,0 +1,329 @@
+#include "ui/statistics/statisticswindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "history/exchange.h"
+#include "history/historystore.h"
+#include "history/recorder.h"
+#include "scoring/rows.h"
+#include "ui/language.h"
+#include "ui/statistics/tablemodel.h"
+
+namespace korvex {
+
+namespace {
+
+QTableView* tableOf(TableModel* model, const QString& name, bool sortable = false) {
+  auto* view = new QTableView;
+  if (sortable) {
+    auto* proxy = new QSortFilterProxyModel(view);
+    proxy->setSourceModel(model);
+    view->setModel(proxy);
+  } else {
+    view->setModel(model);
+  }
+  view->setAccessibleName(name);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->verticalHeader()->hide();
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  view->horizontalHeader()->setStretchLastSection(true);
+  view->setTabKeyNavigation(false);
+  return view;
+}
+
+QString number(double value) { return QLocale().toString(value, 'f', 1); }
+
+// When a game was started, in the player's time.
+QString shownTime(const std::string& utc) {
+  return QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate)
+      .toLocalTime()
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
+    : QWidget(game, Qt::Window), recorder_(recorder) {
+  setObjectName(QStringLiteral("statistics"));
+  setWindowTitle(tr("Kor-Vex statistics"));
+
+  period_ = new QComboBox;
+  period_->addItems({tr("All games"), tr("The last 30 days"), tr("The last 100 games")});
+  auto* periodLabel = new QLabel(tr("&Period:"));
+  periodLabel->setBuddy(period_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(periodLabel);
+  top->addWidget(period_);
+  top->addStretch();
+
+  problem_ = new QLabel;
+  problem_->setWordWrap(true);
+  problem_->setTextFormat(Qt::PlainText);
+  problem_->hide();
+
+  figures_ = new QLabel;
+  figures_->setTextFormat(Qt::PlainText);
+  spreads_ = new TableModel({QString(), tr("All"), tr("Last 10"), tr("Last 100")}, this);
+  rows_ = new TableModel({tr("Row"), tr("With points"), tr("Scratched"), tr("Mean points")}, this);
+  auto* summary = new QWidget;
+  auto* summaryLayout = new QVBoxLayout(summary);
+  summaryLayout->addWidget(figures_);
+  summaryLayout->addWidget(tableOf(spreads_, tr("Totals of finished games")));
+  summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
+
+  bins_ = new TableModel({tr("Total"), tr("Games")}, this);
+  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of the last 10")}, this);
+  histogram_ = new QChartView;
+  overTime_ = new QChartView;
+  for (QChartView* view : {histogram_, overTime_}) {
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 240);
+  }
+  histogram_->setAccessibleName(tr("Chart of totals; its numbers are in the table beside it"));
+  overTime_->setAccessibleName(tr("Chart of totals over time; its numbers are in the table beside it"));
+  auto* charts = new QWidget;
+  auto* chartsLayout = new QGridLayout(charts);
+  chartsLayout->addWidget(histogram_, 0, 0);
+  chartsLayout->addWidget(tableOf(bins_, tr("Games by total")), 0, 1);
+  chartsLayout->addWidget(overTime_, 1, 0);
+  chartsLayout->addWidget(tableOf(totals_, tr("Totals over time")), 1, 1);
+  chartsLayout->setColumnStretch(0, 2);
+  chartsLayout->setColumnStretch(1, 1);
+
+  list_ = new TableModel({tr("Started"), tr("Total"), tr("Place"), tr("Finished")}, this);
+  QTableView* list = tableOf(list_, tr("Games, newest first"), true);
+  list->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  list->setSortingEnabled(true);
+
+  auto* tabs = new QTabWidget;
+  tabs->addTab(summary, tr("&Summary"));
+  tabs->addTab(charts, tr("&Charts"));
+  tabs->addTab(list, tr("&Games"));
+
+  keep_ = new QCheckBox(tr("&Keep a record of my games"));
+  auto* exportList = new QPushButton(tr("Export &list..."));
+  auto* exportGames = new QPushButton(tr("&Export games..."));
+  auto* importGames = new QPushButton(tr("&Import games..."));
+  auto* remove = new QPushButton(tr("&Delete history..."));
+  auto* close = new QPushButton(tr("Close"));
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {exportList, exportGames, importGames, remove}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  said_ = new QLabel;
+  said_->setTextFormat(Qt::PlainText);
+  said_->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(problem_);
+  layout->addWidget(tabs, 1);
+  layout->addWidget(keep_);
+  layout->addLayout(buttons);
+  layout->addWidget(said_);
+  resize(860, 640);
+
+  connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+  connect(keep_, &QCheckBox::toggled, this, [this](bool on) { recorder_.setKeepRecord(on); });
+  connect(exportList, &QPushButton::clicked, this, [this] { chooseExport(false); });
+  connect(exportGames, &QPushButton::clicked, this, [this] { chooseExport(true); });
+  connect(importGames, &QPushButton::clicked, this, &StatisticsWindow::chooseImport);
+  connect(remove, &QPushButton::clicked, this, &StatisticsWindow::confirmDelete);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  connect(&recorder_, &history::Recorder::gameEnded, this, [this] {
+    if (isVisible()) refresh();
+  });
+  connect(&recorder_, &history::Recorder::failed, this, &StatisticsWindow::refresh);
+}
+
+void StatisticsWindow::refresh() {
+  recorder_.flush();
+  history::HistoryStore store(recorder_.path());
+  games_ = store.summaries();
+  const std::optional<QString> problem = recorder_.problem() ? recorder_.problem() : store.problem();
+  problem_->setText(problem ? tr("Your games cannot be kept: %1").arg(*problem) : QString());
+  problem_->setVisible(problem.has_value());
+  keep_->blockSignals(true);
+  keep_->setChecked(recorder_.keepRecord());
+  keep_->blockSignals(false);
+
+  const std::string monthAgo = QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString();
+  const auto period = static_cast<history::Period>(period_->currentIndex());
+  showFigures(history::computeStatistics(history::inPeriod(games_, period, monthAgo)));
+
+  // The list shows every game of the period, finished or not, newest first.
+  auto shown = std::make_shared<std::vector<history::GameSummary>>(history::inPeriod(games_, period, monthAgo));
+  auto times = std::make_shared<std::vector<QString>>();
+  for (const history::GameSummary& g : *shown) times->push_back(shownTime(g.started));
+  list_->reset(static_cast<int>(shown->size()), [this, shown, times](int row, int column) -> QVariant {
+    const auto n = shown->size() - 1 - static_cast<std::size_t>(row);
+    const history::GameSummary& g = (*shown)[n];
+    switch (column) {
+      case 0:
+        return (*times)[n];
+      case 1:
+        return g.total;
+      case 2:
+        return g.place ? QVariant(*g.place) : QVariant(QString());
+      default:
+        return g.finished ? tr("Finished") : tr("Not finished");
+    }
+  });
+}
+
+void StatisticsWindow::showFigures(const history::Statistics& s) {
+  figures_->setText(
+      tr("Bonus taken in %1% of finished games. Five equal dice scored in %n game(s).", nullptr, s.fiveEqual)
+          .arg(number(100.0 * s.bonusRate)));
+  const std::array<history::Spread, 3> spreads = {s.all, s.last10, s.last100};
+  spreads_->reset(5, [spreads](int row, int column) -> QVariant {
+    static const char* const kNames[5] = {QT_TR_NOOP("Games finished"), QT_TR_NOOP("Mean"), QT_TR_NOOP("Median"),
+                                          QT_TR_NOOP("Best"), QT_TR_NOOP("Standard deviation")};
+    if (column == 0) return tr(kNames[row]);
+    const history::Spread& spread = spreads[static_cast<std::size_t>(column) - 1];
+    if (row == 0) return spread.games;
+    if (spread.games == 0) return QStringLiteral("-");
+    switch (row) {
+      case 1:
+        return number(spread.mean);
+      case 2:
+        return number(spread.median);
+      case 3:
+        return spread.best;
+      default:
+        return number(spread.sd);
+    }
+  });
+  rows_->reset(kRows, [rows = s.rows](int row, int column) -> QVariant {
+    const history::RowFigures& r = rows[static_cast<std::size_t>(row)];
+    switch (column) {
+      case 0:
+        return shownCaption(static_cast<Row>(row));
+      case 1:
+        return r.withPoints;
+      case 2:
+        return r.scratched;
+      default:
+        return number(r.meanPoints);
+    }
+  });
+  bins_->reset(static_cast<int>(s.histogram.size()), [bins = s.histogram](int row, int column) -> QVariant {
+    if (column == 1) return bins[static_cast<std::size_t>(row)];
+    return QStringLiteral("%1-%2").arg(row * history::kBinWidth).arg(row * history::kBinWidth + history::kBinWidth - 1);
+  });
+  totals_->reset(static_cast<int>(s.totals.size()),
+                 [totals = s.totals, means = s.movingMean](int row, int column) -> QVariant {
+                   if (column == 0) return row + 1;
+                   if (column == 1) return totals[static_cast<std::size_t>(row)];
+                   return number(means[static_cast<std::size_t>(row)]);
+                 });
+  for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
+                             std::pair{overTime_, totalsOverTime(s, palette(), font())}}) {
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+  }
+}
+
+void StatisticsWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  const bool redraw = event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange;
+  if (redraw && isVisible()) refresh();
+}
+
+QString StatisticsWindow::exportList(const QString& file) { return exportTo(file, history::writeCsv); }
+
+QString StatisticsWindow::exportGames(const QString& file) { return exportTo(file, history::writeJsonLines); }
+
+QString StatisticsWindow::exportTo(const QString& file, Writer write) {
+  recorder_.flush();
+  history::HistoryStore store(recorder_.path());
+  const std::vector<history::GameRecord> games = store.games();
+  QSaveFile out(file);
+  QString said;
+  if (store.problem()) {
+    said = tr("Nothing was exported: %1").arg(*store.problem());
+  } else if (!out.open(QIODevice::WriteOnly) || !write(out, games) || !out.commit()) {
+    said = tr("%1 could not be written: %2").arg(file, out.errorString());
+  } else {
+    said = tr("%n game(s) exported to %1.", nullptr, static_cast<int>(games.size())).arg(file);
+  }
+  said_->setText(said);
+  return said;
+}
+
+QString StatisticsWindow::importGames(const QString& file) {
+  QFile in(file);
+  QString said;
+  if (!in.open(QIODevice::ReadOnly)) {
+    said = tr("%1 could not be read: %2").arg(file, in.errorString());
+  } else {
+    const history::ReadGames read = history::readJsonLines(in);
+    recorder_.flush();
+    history::HistoryStore store(recorder_.path());
+    const std::optional<int> added = store.merge(read.games);
+    if (!added) {
+      said = tr("Nothing was imported: %1").arg(store.problem().value_or(QString()));
+    } else {
+      said = tr("%n game(s) added", nullptr, *added) + QStringLiteral(", ") +
+             tr("%n already kept.", nullptr, static_cast<int>(read.games.size()) - *added);
+    }
+    // The first few, by number: the rest are like them.
+    for (std::size_t n = 0; n < read.errors.size() && n < 5; ++n) {
+      said += QLatin1Char('\n') + tr("Not read: %1").arg(QString::fromStdString(read.errors[n]));
+    }
+    if (read.errors.size() > 5)
+      said += QLatin1Char('\n') + tr("and %n more line(s).", nullptr, static_cast<int>(read.errors.size() - 5));
+  }
+  said_->setText(said);
+  refresh();
+  return said;
+}
+
+void StatisticsWindow::deleteHistory() {
+  recorder_.flush();
+  history::HistoryStore store(recorder_.path());
+  said_->setText(store.clear() ? tr("Every game was deleted.")
+                               : tr("The games could not be deleted: %1").arg(store.problem().value_or(QString())));
+  refresh();
+}
+
+void StatisticsWindow::chooseExport(bool games) {
+  const QString file =
+      QFileDialog::getSaveFileName(this, games ? tr("Export games") : tr("Export the list of games"),
+                                   games ? QStringLiteral("kor-vex-games.jsonl") : QStringLiteral("kor-vex-games.csv"),
+                                   games ? tr("Game records (*.jsonl)") : tr("Comma-separated values (*.csv)"));
+  if (!file.isEmpty()) games ? exportGames(file) : exportList(file);
+}
+
+void StatisticsWindow::chooseImport() {
+  const QString file =
+      QFileDialog::getOpenFileName(this, tr("Import games"), QString(), tr("Game records (*.jsonl);;All files (*)"));
+  if (!file.isEmpty()) importGames(file);
+}
+
+void StatisticsWindow::confirmDelete() {
+  const auto answer = QMessageBox::question(this, tr("Delete history"),
+                                            tr("Delete every game kept in your history? This cannot be undone."),
+                                            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) deleteHistory();
+}
+
+}  // namespace korvex

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "history/gamerecord.h"
+#include "history/statistics.h"
+#include "history/summary.h"
+
+class QChart;
+class QIODevice;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace korvex {
+
+class TableModel;
+namespace history {
+class Recorder;
+}
+
+// The player's history beside the game: figures and charts over a period,
+// every game in a list, export and import, and whether games are kept.
+class StatisticsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  StatisticsWindow(history::Recorder& recorder, QWidget* game);
+
+  // Reads the history afresh and shows it.
+  void refresh();
+
+  // What the buttons do once the player has chosen a file; each returns what
+  // it tells the player.
+  QString exportList(const QString& file);
+  QString exportGames(const QString& file);
+  QString importGames(const QString& file);
+  void deleteHistory();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  using Writer = bool (*)(QIODevice&, const std::vector<history::GameRecord>&);
+  QString exportTo(const QString& file, Writer write);
+  void showFigures(const history::Statistics& statistics);
+  void chooseExport(bool games);
+  void chooseImport();
+  void confirmDelete();
+  static QChart* totalsHistogram(const history::Statistics& s, const QPalette& palette, const QFont& font);
+  static QChart* totalsOverTime(const history::Statistics& s, const QPalette& palette, const QFont& font);
+
+  history::Recorder& recorder_;
+  std::vector<history::GameSummary> games_;  // every game, oldest first
+  QComboBox* period_;
+  QLabel* problem_;
+  QLabel* figures_;
+  TableModel* spreads_;
+  TableModel* rows_;
+  TableModel* bins_;
+  TableModel* totals_;
+  TableModel* list_;
+  QChartView* histogram_;
+  QChartView* overTime_;
+  QCheckBox* keep_;
+  QLabel* said_;
+};
+
+}  // namespace korvex

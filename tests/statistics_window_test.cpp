@@ -1,0 +1,105 @@
+// The history as the player meets it: games played in the window, the
+// statistics window, and a history that cannot be kept.
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QLabel>
+#include <QTableView>
+
+#include "fixture.h"
+#include "history/historystore.h"
+#include "ui/language.h"
+#include "ui/statistics/statisticswindow.h"
+
+namespace korvex::test {
+namespace {
+
+class Statistics : public GameTest {
+ protected:
+  // Rolls once a turn and enters the dice with a click on the turn's row,
+  // or scratches it where they do not fit.
+  void playByMouse(int turns) {
+    for (int row = 0; row < turns; ++row) {
+      roll();
+      click(label(kCaptionLabels[row]));
+      if (label(kValueLabels[row])->text().isEmpty()) scratch(shownCaption(static_cast<Row>(row)));
+    }
+  }
+  StatisticsWindow* openStatistics() {
+    chooseMenu("mnuOptionsItem_3");
+    return window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+  }
+  static QAbstractItemModel* table(StatisticsWindow* statistics, const QString& name) {
+    for (QTableView* view : statistics->findChildren<QTableView*>()) {
+      if (view->accessibleName() == name) return view->model();
+    }
+    ADD_FAILURE() << name.toStdString();
+    return nullptr;
+  }
+  static QString cell(QAbstractItemModel* model, int row, int column) {
+    return model->data(model->index(row, column)).toString();
+  }
+};
+
+TEST_F(Statistics, GamesPlayedInTheWindowShowWithTheirTotals) {
+  keepHistory(path(QStringLiteral("data/history.sqlite")));
+  services_.typedNames = {QStringLiteral("Mouse")};
+  playByMouse(13);
+  const int first = state().total1;
+  chooseMenu("mnuFileItem_0");  // New Game
+  playByMouse(4);
+  const int unfinished = state().total1;
+  chooseMenu("mnuFileItem_0");
+
+  StatisticsWindow* statistics = openStatistics();
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(statistics->isVisible());
+  QAbstractItemModel* spreads = table(statistics, QStringLiteral("Totals of finished games"));
+  EXPECT_EQ(cell(spreads, 0, 1), "1");                     // games finished
+  EXPECT_EQ(cell(spreads, 3, 1), QString::number(first));  // best
+  QAbstractItemModel* list = table(statistics, QStringLiteral("Games, newest first"));
+  ASSERT_EQ(list->rowCount(), 2);
+  EXPECT_EQ(cell(list, 0, 1), QString::number(unfinished));
+  EXPECT_EQ(cell(list, 0, 3), "Not finished");
+  EXPECT_EQ(cell(list, 1, 1), QString::number(first));
+  EXPECT_EQ(cell(list, 1, 2), "1");
+  EXPECT_EQ(cell(list, 1, 3), "Finished");
+}
+
+TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  playByMouse(3);
+  chooseMenu("mnuFileItem_0");
+  StatisticsWindow* statistics = openStatistics();
+  const auto before = history::HistoryStore(recorder_->path()).games();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(statistics->exportGames(path(QStringLiteral("games.jsonl"))),
+            "1 game(s) exported to " + path(QStringLiteral("games.jsonl")) + ".");
+  statistics->deleteHistory();
+  EXPECT_TRUE(history::HistoryStore(recorder_->path()).games().empty());
+  EXPECT_TRUE(
+      statistics->importGames(path(QStringLiteral("games.jsonl"))).startsWith(QLatin1String("1 game(s) added")));
+  EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
+}
+
+TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {
+  QFile blocker(path(QStringLiteral("blocked")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  keepHistory(path(QStringLiteral("blocked/history.sqlite")));
+  services_.typedNames = {QStringLiteral("Still")};
+  playByMouse(13);
+  EXPECT_EQ(label("nme1")->text(), "Still");
+  EXPECT_TRUE(services_.boxes.empty());
+  recorder_->flush();
+  ASSERT_TRUE(recorder_->problem());
+
+  StatisticsWindow* statistics = openStatistics();
+  bool told = false;
+  for (QLabel* shown : statistics->findChildren<QLabel*>()) {
+    told = told || (shown->isVisible() && shown->text().startsWith(QLatin1String("Your games cannot be kept: ")));
+  }
+  EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace korvex::test
