@@ -74,6 +74,25 @@ for args in "--bogus" "--help --version" "-platform offscreen"; do
 done
 ok "kor-vex with a wrong argument: usage and status 2"
 
+# The history from the command line: no window, no display, files named from
+# the folder the command is given in, and status 2 for a line it cannot read.
+history_env=(env -u DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" XDG_DATA_HOME="$work/history")
+out=$("${history_env[@]}" "$launcher" --export-history -) || fail "kor-vex --export-history - exits with $?"
+[ -z "$out" ] || fail "an empty history exports '$out'"
+record='{"format": "kor-vex-game", "version": 1, "id": "check-1", "started": "2026-12-17T04:15:02Z", "ended": null,'
+record+=' "finished": false, "turns": [{"rolls": [[2,5,5,1,6]], "holds": [], "entry": "Fives", "points": 10}],'
+record+=' "total": 10, "bonus": 0, "place": null}'
+mkdir -p "$work/somewhere"
+printf '%s\nnot a record\n' "$record" > "$work/somewhere/games.jsonl"
+status=0
+(cd "$work/somewhere" && "${history_env[@]}" "$launcher" --import-history games.jsonl) 2> "$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q '^kor-vex: line 2: ' "$work/err" ||
+  fail "an import with a bad line exits with $status and says: $(cat "$work/err")"
+"${history_env[@]}" "$launcher" --export-history - | grep -q '"id": "check-1"' ||
+  fail "an imported game is not exported"
+[ "$(stat -c %a "$work/history/kor-vex/history.sqlite")" = 600 ] || fail "the history is not private"
+ok "kor-vex --export-history and --import-history"
+
 # Starts the installed game through the launcher in `folder`, with the data
 # home at `data_home`, and waits for its score file to appear at `scores`.
 start_game() {
