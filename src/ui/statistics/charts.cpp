@@ -1,8 +1,8 @@
 // The statistics' charts, drawn in the colours and font of the window that
 // shows them, so that they read on a dark desktop and at any scale.
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
 #include <QPalette>
@@ -47,17 +47,18 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   auto* games = new QBarSet(tr("Games"));
   games->setColor(palette.highlight().color());
   games->setBorderColor(palette.text().color());
-  QStringList bins;
+  // A label every 50 points, at the left edge of its bar: bar n stands at n.
+  auto* x = new QCategoryAxis;
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setRange(-0.5, static_cast<double>(std::max<std::size_t>(s.histogram.size(), 1)) - 0.5);
   for (std::size_t bin = 0; bin < s.histogram.size(); ++bin) {
     *games << s.histogram[bin];
-    bins << QString::number(static_cast<int>(bin) * history::kBinWidth);
+    if (bin % 5 == 0) x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), bin - 0.5);
   }
   auto* series = new QBarSeries;
   series->append(games);
   series->setBarWidth(1.0);
   chart->addSeries(series);
-  auto* x = new QBarCategoryAxis;
-  x->append(bins);
   dress(x, palette, font, tr("Total, in steps of 10"));
   auto* y = new QValueAxis;
   y->setLabelFormat(QStringLiteral("%d"));

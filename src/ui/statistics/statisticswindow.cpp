@@ -42,8 +42,7 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  view->horizontalHeader()->setStretchLastSection(true);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   view->setTabKeyNavigation(false);
   return view;
 }
@@ -89,7 +88,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
   summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
-  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of the last 10")}, this);
+  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of 10")}, this);
   histogram_ = new QChartView;
   overTime_ = new QChartView;
   for (QChartView* view : {histogram_, overTime_}) {
@@ -104,8 +103,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
   chartsLayout->addWidget(tableOf(bins_, tr("Games by total")), 0, 1);
   chartsLayout->addWidget(overTime_, 1, 0);
   chartsLayout->addWidget(tableOf(totals_, tr("Totals over time")), 1, 1);
-  chartsLayout->setColumnStretch(0, 2);
-  chartsLayout->setColumnStretch(1, 1);
+  chartsLayout->setColumnStretch(0, 3);
+  chartsLayout->setColumnStretch(1, 2);
 
   list_ = new TableModel({tr("Started"), tr("Total"), tr("Place"), tr("Finished")}, this);
   QTableView* list = tableOf(list_, tr("Games, newest first"), true);
@@ -189,9 +188,9 @@ void StatisticsWindow::refresh() {
 }
 
 void StatisticsWindow::showFigures(const history::Statistics& s) {
-  figures_->setText(
-      tr("Bonus taken in %1% of finished games. Five equal dice scored in %n game(s).", nullptr, s.fiveEqual)
-          .arg(number(100.0 * s.bonusRate)));
+  figures_->setText(tr("Bonus taken in %1% of finished games. Games with five equal dice scored: %2.")
+                        .arg(number(100.0 * s.bonusRate))
+                        .arg(s.fiveEqual));
   const std::array<history::Spread, 3> spreads = {s.all, s.last10, s.last100};
   spreads_->reset(5, [spreads](int row, int column) -> QVariant {
     static const char* const kNames[5] = {QT_TR_NOOP("Games finished"), QT_TR_NOOP("Mean"), QT_TR_NOOP("Median"),
@@ -263,7 +262,7 @@ QString StatisticsWindow::exportTo(const QString& file, Writer write) {
   } else if (!out.open(QIODevice::WriteOnly) || !write(out, games) || !out.commit()) {
     said = tr("%1 could not be written: %2").arg(file, out.errorString());
   } else {
-    said = tr("%n game(s) exported to %1.", nullptr, static_cast<int>(games.size())).arg(file);
+    said = tr("Games exported to %1: %2.").arg(file).arg(games.size());
   }
   said_->setText(said);
   return said;
@@ -282,15 +281,13 @@ QString StatisticsWindow::importGames(const QString& file) {
     if (!added) {
       said = tr("Nothing was imported: %1").arg(store.problem().value_or(QString()));
     } else {
-      said = tr("%n game(s) added", nullptr, *added) + QStringLiteral(", ") +
-             tr("%n already kept.", nullptr, static_cast<int>(read.games.size()) - *added);
+      said = tr("Games added: %1; already kept: %2.").arg(*added).arg(static_cast<int>(read.games.size()) - *added);
     }
     // The first few, by number: the rest are like them.
     for (std::size_t n = 0; n < read.errors.size() && n < 5; ++n) {
       said += QLatin1Char('\n') + tr("Not read: %1").arg(QString::fromStdString(read.errors[n]));
     }
-    if (read.errors.size() > 5)
-      said += QLatin1Char('\n') + tr("and %n more line(s).", nullptr, static_cast<int>(read.errors.size() - 5));
+    if (read.errors.size() > 5) said += QLatin1Char('\n') + tr("Other lines not read: %1.").arg(read.errors.size() - 5);
   }
   said_->setText(said);
   refresh();
