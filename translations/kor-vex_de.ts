@@ -135,6 +135,265 @@
     </message>
 </context>
 <context>
+    <name>korvex::StatisticsWindow</name>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Total, in steps of 10</source>
+        <translation>Summe, in Schritten von 10</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Summen im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <translation>Mittelwert der letzten 10</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Kor-Vex statistics</source>
+        <translation>Kor-Vex-Statistik</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>The last 100 games</source>
+        <translation>Die letzten 100 Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Last 10</source>
+        <translation>Letzte 10</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Letzte 100</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>With points</source>
+        <translation>Mit Punkten</translation>
+    </message>
+    <message>
+        <source>Scratched</source>
+        <translation>Gestrichen</translation>
+    </message>
+    <message>
+        <source>Mean points</source>
+        <translation>Mittlere Punkte</translation>
+    </message>
+    <message>
+        <source>Totals of finished games</source>
+        <translation>Summen beendeter Spiele</translation>
+    </message>
+    <message>
+        <source>Rows of the score card</source>
+        <translation>Kategorien des Spielblocks</translation>
+    </message>
+    <message>
+        <source>Chart of totals; its numbers are in the table beside it</source>
+        <translation>Diagramm der Summen; seine Zahlen stehen in der Tabelle daneben</translation>
+    </message>
+    <message>
+        <source>Chart of totals over time; its numbers are in the table beside it</source>
+        <translation>Diagramm der Summen im Lauf der Zeit; seine Zahlen stehen in der Tabelle daneben</translation>
+    </message>
+    <message>
+        <source>Games by total</source>
+        <translation>Spiele nach Summe</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Spiele, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>Ü&amp;bersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation>&amp;Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of my games</source>
+        <translation>Meine Spiele &amp;aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Export &amp;list...</source>
+        <translation>&amp;Liste exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export games...</source>
+        <translation>Spiele e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import games...</source>
+        <translation>Spiele &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete history...</source>
+        <translation>&amp;Verlauf löschen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Your games cannot be kept: %1</source>
+        <translation>Ihre Spiele können nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Nicht beendet</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>Nichts wurde exportiert: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>Every game was deleted.</source>
+        <translation>Alle Spiele wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>The games could not be deleted: %1</source>
+        <translation>Die Spiele konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Export games</source>
+        <translation>Spiele exportieren</translation>
+    </message>
+    <message>
+        <source>Export the list of games</source>
+        <translation>Liste der Spiele exportieren</translation>
+    </message>
+    <message>
+        <source>Game records (*.jsonl)</source>
+        <translation>Spielaufzeichnungen (*.jsonl)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Durch Kommas getrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import games</source>
+        <translation>Spiele importieren</translation>
+    </message>
+    <message>
+        <source>Game records (*.jsonl);;All files (*)</source>
+        <translation>Spielaufzeichnungen (*.jsonl);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Delete every game kept in your history? This cannot be undone.</source>
+        <translation>Alle in Ihrem Verlauf aufbewahrten Spiele löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Mean of 10</source>
+        <translation>Mittel aus 10</translation>
+    </message>
+    <message>
+        <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
+        <translation>Bonus in %1&#xa0;% der beendeten Spiele erhalten. Spiele mit eingetragenen fünf gleichen Würfeln: %2.</translation>
+    </message>
+    <message>
+        <source>Games exported to %1: %2.</source>
+        <translation>Spiele exportiert nach %1: %2.</translation>
+    </message>
+    <message>
+        <source>Games added: %1; already kept: %2.</source>
+        <translation>Spiele hinzugefügt: %1; schon aufbewahrt: %2.</translation>
+    </message>
+    <message>
+        <source>Other lines not read: %1.</source>
+        <translation>Weitere nicht gelesene Zeilen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>korvex::frmPlay</name>
     <message>
         <source>Kor-Vex</source>
@@ -375,6 +634,10 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     <message>
         <source>Roll</source>
         <translation>Werfen</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistik...</translation>
     </message>
 </context>
 </TS>

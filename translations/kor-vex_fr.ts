@@ -135,6 +135,265 @@
     </message>
 </context>
 <context>
+    <name>korvex::StatisticsWindow</name>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Total, in steps of 10</source>
+        <translation>Total, par tranches de 10</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totaux au fil du temps</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Mean of the last 10</source>
+        <translation>Moyenne des 10 dernières</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Kor-Vex statistics</source>
+        <translation>Statistiques de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Toutes les parties</translation>
+    </message>
+    <message>
+        <source>The last 30 days</source>
+        <translation>Les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>The last 100 games</source>
+        <translation>Les 100 dernières parties</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Last 10</source>
+        <translation>10 dernières</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>100 dernières</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>With points</source>
+        <translation>Avec des points</translation>
+    </message>
+    <message>
+        <source>Scratched</source>
+        <translation>Barrée</translation>
+    </message>
+    <message>
+        <source>Mean points</source>
+        <translation>Points en moyenne</translation>
+    </message>
+    <message>
+        <source>Totals of finished games</source>
+        <translation>Totaux des parties terminées</translation>
+    </message>
+    <message>
+        <source>Rows of the score card</source>
+        <translation>Catégories de la feuille de marque</translation>
+    </message>
+    <message>
+        <source>Chart of totals; its numbers are in the table beside it</source>
+        <translation>Graphique des totaux&#xa0;; ses chiffres sont dans le tableau à côté</translation>
+    </message>
+    <message>
+        <source>Chart of totals over time; its numbers are in the table beside it</source>
+        <translation>Graphique des totaux au fil du temps&#xa0;; ses chiffres sont dans le tableau à côté</translation>
+    </message>
+    <message>
+        <source>Games by total</source>
+        <translation>Parties par total</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Commencée</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Games, newest first</source>
+        <translation>Parties, les plus récentes d’abord</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Résumé</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation>P&amp;arties</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a record of my games</source>
+        <translation>&amp;Conserver l’historique de mes parties</translation>
+    </message>
+    <message>
+        <source>Export &amp;list...</source>
+        <translation>Exporter la &amp;liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Export games...</source>
+        <translation>&amp;Exporter les parties...</translation>
+    </message>
+    <message>
+        <source>&amp;Import games...</source>
+        <translation>&amp;Importer des parties...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete history...</source>
+        <translation>&amp;Supprimer l’historique...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Your games cannot be kept: %1</source>
+        <translation>Vos parties ne peuvent pas être conservées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not finished</source>
+        <translation>Non terminée</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>Rien n’a été exporté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n’a été importé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Non lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Every game was deleted.</source>
+        <translation>Toutes les parties ont été supprimées.</translation>
+    </message>
+    <message>
+        <source>The games could not be deleted: %1</source>
+        <translation>Les parties n’ont pas pu être supprimées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export games</source>
+        <translation>Exporter les parties</translation>
+    </message>
+    <message>
+        <source>Export the list of games</source>
+        <translation>Exporter la liste des parties</translation>
+    </message>
+    <message>
+        <source>Game records (*.jsonl)</source>
+        <translation>Enregistrements de parties (*.jsonl)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import games</source>
+        <translation>Importer des parties</translation>
+    </message>
+    <message>
+        <source>Game records (*.jsonl);;All files (*)</source>
+        <translation>Enregistrements de parties (*.jsonl);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Delete history</source>
+        <translation>Supprimer l’historique</translation>
+    </message>
+    <message>
+        <source>Delete every game kept in your history? This cannot be undone.</source>
+        <translation>Supprimer toutes les parties conservées dans votre historique&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Mean of 10</source>
+        <translation>Moyenne sur 10</translation>
+    </message>
+    <message>
+        <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
+        <translation>Bonus obtenu dans %1&#xa0;% des parties terminées. Parties où cinq dés égaux ont été inscrits&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Games exported to %1: %2.</source>
+        <translation>Parties exportées vers %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Games added: %1; already kept: %2.</source>
+        <translation>Parties ajoutées&#xa0;: %1&#xa0;; déjà conservées&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Other lines not read: %1.</source>
+        <translation>Autres lignes non lues&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>korvex::frmPlay</name>
     <message>
         <source>Kor-Vex</source>
@@ -375,6 +634,10 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     <message>
         <source>Roll</source>
         <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Statistics...</source>
+        <translation>Statistiques...</translation>
     </message>
 </context>
 </TS>
