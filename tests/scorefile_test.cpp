@@ -435,6 +435,40 @@ TEST_F(ScoreFileUnwritableTest, UnreadableFileIsKept) {
   EXPECT_EQ(file.readAll(), stored);
 }
 
+// A score file the player made read-only is kept whole and unreplaced,
+// though its folder is writable and the superuser could write it; the report
+// offers Retry, which saves the list once the file may be written.
+TEST_F(ScoreFileUnwritableTest, ReadOnlyFileIsKeptUntilRetryCanWrite) {
+  const std::string before = scoreFile(listRecords({place(20, "Di")}));
+  startWith(before);
+  ASSERT_EQ(::chmod(kFileName, 0444), 0);
+  struct stat was {};
+  ASSERT_EQ(::stat(kFileName, &was), 0);
+  playAndExpectOneReport(EACCES);
+  EXPECT_EQ(services_.boxes[0].buttons, Services::kRetryCancel);
+  window().close();
+  EXPECT_EQ(readScoreFile(), before);
+  struct stat is {};
+  ASSERT_EQ(::stat(kFileName, &is), 0);
+  EXPECT_EQ(is.st_ino, was.st_ino);
+  EXPECT_EQ(is.st_mode & 07777, 0444U);
+
+  restartProgram();
+  services_.boxes.clear();
+  services_.typedNames = {QStringLiteral("Gus")};
+  services_.answers = {Services::kRetry, Services::kRetry};
+  int boxesSeen = 0;
+  services_.whileBoxed = [&] {
+    if (++boxesSeen == 2) {
+      ASSERT_EQ(::chmod(kFileName, 0644), 0);
+    }
+  };
+  endGameWithTotal(30);
+  EXPECT_EQ(services_.boxes.size(), 2U);
+  expectStored({place(30, "Gus"), place(20, "Di")});
+  EXPECT_EQ(shownScores()[0], QStringLiteral("30"));
+}
+
 // ---- The high-score list --------------------------------------------------
 
 using HighScoreTest = ScoreFileTest;

@@ -35,16 +35,22 @@ void frmPlay::countrolls() {
   // The list is taken afresh from the file just before it is written, so a
   // list that another copy of the game wrote meanwhile keeps its entries.
   ScoreList list;
-  const std::string error = writeList(final, name, list);
+  std::string error = writeList(final, name, list);
   showList(list);
-  if (!error.empty()) reportUnsavedList(error);
+  // Until it is saved the new entry is only on screen, so the player may set
+  // the file right and try again.
+  while (!error.empty() && reportUnsavedList(error)) {
+    error = writeList(final, name, list);
+    showList(list);
+  }
 }
 
-void frmPlay::reportUnsavedList(const std::string& error) {
+bool frmPlay::reportUnsavedList(const std::string& error) {
   const QString path = scoreFilePath();
-  runtime_.services->messageBox(
-      this, tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
-      Services::kOkOnly, tr("Kor-Vex"));
+  return runtime_.services->messageBox(
+             this,
+             tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
+             Services::kRetryCancel, tr("Kor-Vex")) == Services::kRetry;
 }
 
 void frmPlay::highlist() {
