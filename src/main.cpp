@@ -4,6 +4,7 @@
 #include "game/frmPlay.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
+#include "ui/platform/quitsignals.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   runtime.services = &services;
 
   korvex::frmPlay window(runtime);
+  const korvex::QuitSignals quitSignals(&window);
   window.show();
   return QApplication::exec();
 }

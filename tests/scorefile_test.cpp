@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -26,6 +28,7 @@
 
 #include "core/recordbytes.h"
 #include "fixture.h"
+#include "ui/platform/quitsignals.h"
 #include "ui/runtime/randomsource.h"
 #include "ui/runtime/records.h"
 
@@ -244,17 +247,27 @@ TEST_F(ScoreFileTest, FirstRollFollowsTheBurnInOfTheStoredOffset) {
   EXPECT_TRUE(QFileInfo::exists(QString::fromLatin1(kFileName)));
 }
 
-// Exit and closing the window store one new offset, as a single, in record
-// 30; nothing else in the file changes, and a second close event draws
-// nothing.
+// Exit, closing the window, a signal to end and the end of the desktop
+// session store one new offset, as a single, in record 30; nothing else in
+// the file changes, and a second close event draws nothing.
 TEST_F(ScoreFileTest, UnloadStoresOneNewOffset) {
   struct Case {
     const char* what;
     std::function<void()> unload;
   };
+  const auto signalled = [this](int signal) {
+    const QuitSignals quitSignals(&window());
+    ASSERT_EQ(::raise(signal), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }));
+  };
   const Case cases[] = {
       {"File > Exit", [this] { chooseMenu("mnuFileItem_3"); }},
       {"close", [this] { window().close(); }},
+      {"SIGTERM", [&] { signalled(SIGTERM); }},
+      {"SIGHUP", [&] { signalled(SIGHUP); }},
+      {"SIGINT", [&] { signalled(SIGINT); }},
+      {"session end",
+       [] { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection); }},
   };
   auto records = listRecords({place(30, "Ann"), place(20, "Bo")});
   for (const auto& junk : junkRecords()) records.push_back(junk);

@@ -30,6 +30,8 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();
   startSequence();
+  // A quit that closes no window, as at the end of a desktop session.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::unloadStep);
 }
 
 frmPlay::~frmPlay() = default;
