@@ -1,6 +1,7 @@
 #include <QApplication>
-#include <QStandardPaths>
+#include <iostream>
 
+#include "advisor/cachefolder.h"
 #include "game/frmPlay.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QString::fromLatin1(korvex::kAppId));
   korvex::Runtime runtime;
   runtime.programDir = QCoreApplication::applicationDirPath();
-  runtime.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  // Qt takes a relative XDG_CACHE_HOME or HOME as it is, under the current folder.
+  runtime.cacheDir = QString::fromStdString(korvex::advisor::cacheFolder("kor-vex", std::cerr).string());
   const korvex::Language language(runtime.programDir, QLocale::system());
   korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;

@@ -162,12 +162,12 @@ bool saveTable(const Table& table, const std::filesystem::path& file) {
 std::optional<Table> loadOrSolve(const std::filesystem::path& folder, const rules::Parameters& rules,
                                  std::stop_token stop, int threads) {
   const auto file = folder / tableFileName(rules);
-  if (auto table = loadTable(file, rules)) return table;
+  if (auto table = folder.empty() ? std::nullopt : loadTable(file, rules)) return table;
   SolveOptions options;
   options.threads = threads;
   options.stop = std::move(stop);
   auto table = solveTable(rules, options);
-  if (table) saveTable(*table, file);
+  if (table && !folder.empty()) saveTable(*table, file);
   return table;
 }
 

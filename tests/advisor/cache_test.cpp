@@ -117,3 +117,24 @@ TEST_F(TableCache, UnwritableFolderFailsQuietly) {
 
 }  // namespace
 }  // namespace korvex::advisor
+
+namespace korvex::advisor {
+namespace {
+
+// Without a cache folder the table is solved and kept nowhere, not in the
+// current folder.
+TEST(WholeTableCache, NoFolderKeepsNothing) {
+  const auto here = std::filesystem::current_path();
+  const auto scratch = std::filesystem::path(testing::TempDir()) / "korvex-no-cache-folder";
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  std::filesystem::current_path(scratch);
+  const auto table = loadOrSolve({}, rules::kGameRules);
+  std::filesystem::current_path(here);
+  EXPECT_TRUE(table.has_value());
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+  std::filesystem::remove_all(scratch);
+}
+
+}  // namespace
+}  // namespace korvex::advisor

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "advisor/cachefolder.h"
 #include "advisor/cli/lines.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"
@@ -59,23 +60,6 @@ struct Settings {
   bool useCache = true;
   std::optional<std::filesystem::path> cacheDir;
 };
-
-// An absolute path from the variable `name`, else nothing; a relative one is
-// ignored, as the XDG base directory rules ask, and said so.
-std::optional<std::filesystem::path> absoluteFrom(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  const std::filesystem::path path(value);
-  if (path.is_absolute()) return path;
-  std::cerr << "kor-vex-advisor: ignoring " << name << ", which is not an absolute path\n";
-  return std::nullopt;
-}
-
-std::optional<std::filesystem::path> defaultCacheDir() {
-  if (const auto xdg = absoluteFrom("XDG_CACHE_HOME")) return *xdg / "kor-vex";
-  if (const auto home = absoluteFrom("HOME")) return *home / ".cache" / "kor-vex";
-  return std::nullopt;
-}
 
 bool wholeNumber(const char* text, int& value) {
   try {
@@ -129,9 +113,9 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
 }
 
 std::optional<advisor::Table> table(const Settings& settings) {
-  const auto folder = settings.cacheDir ? settings.cacheDir : defaultCacheDir();
-  if (settings.useCache && folder) return advisor::loadOrSolve(*folder, settings.rules);
-  return advisor::solveTable(settings.rules);
+  if (!settings.useCache) return advisor::solveTable(settings.rules);
+  return advisor::loadOrSolve(
+      settings.cacheDir ? *settings.cacheDir : advisor::cacheFolder("kor-vex-advisor", std::cerr), settings.rules);
 }
 
 // The status to end with once the output is flushed: `status`, or
