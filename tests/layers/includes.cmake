@@ -17,6 +17,7 @@ set(layer_of
   "game/gameevent.h=game_values"
   "advisor/=advisor"
   "advisor/cli/=advisor_cli"
+  "history/=history"
   "version.h=generated")
 
 # The layers each layer may include besides its own.
@@ -27,7 +28,8 @@ set(may_use
   "game_values=rules"
   "advisor=rules game_values"
   "advisor_cli=advisor rules game_values"
-  "window=rules runtime art advisor game_values generated")
+  "history=rules runtime advisor game_values"
+  "window=rules runtime art advisor game_values history generated")
 
 function(layer_of path result)
   set(best "")
