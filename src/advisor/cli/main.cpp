@@ -105,7 +105,7 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
     } else if (arg == "--cache-dir" && i + 1 < argc) {
       settings.cacheDir = argv[++i];
     } else {
-      std::cerr << "kor-vex-advisor: unknown option " << arg << " (see --help)\n";
+      std::cerr << "kor-vex-advisor: unknown option " << advisor::cli::quoted(arg) << " (see --help)\n";
       return kBadInput;
     }
   }
