@@ -122,3 +122,37 @@ touch "$work/blocked"
 start_game "$work/here" "$work/blocked/data" "$work/here/hscore.scr"
 grep -q "cannot use $work/blocked/data/kor-vex" "$work/err" || fail "the launcher does not say the data folder failed"
 ok "unusable data folder: said on stderr, scores kept in the current folder"
+
+# A relative data home is ignored, as if unset, and said so.
+start_game "$work/relative" "rel/dir" "$work/home/.local/share/kor-vex/hscore.scr"
+[ ! -e "$work/relative/rel" ] || fail "the launcher made a data folder under the start folder"
+grep -q "ignoring XDG_DATA_HOME, which is not an absolute path" "$work/err" ||
+  fail "the launcher does not say it ignores a relative XDG_DATA_HOME"
+ok "relative data home: said on stderr, the default data folder used"
+
+# A data folder the player made read-only is kept as it is, even by root.
+mkdir -p "$work/locked/kor-vex"
+chmod 0555 "$work/locked/kor-vex"
+start_game "$work/there" "$work/locked" "$work/there/hscore.scr"
+chmod 0755 "$work/locked/kor-vex"
+grep -q "$work/locked/kor-vex is read-only; the high-score list stays in $work/there\$" "$work/err" ||
+  fail "the launcher does not say the data folder is read-only: $(cat "$work/err")"
+[ -z "$(ls -A "$work/locked/kor-vex")" ] || fail "the game wrote into a read-only data folder"
+ok "read-only data folder: said on stderr, scores kept in the current folder"
+
+# A start folder removed before the start, with no data folder to go to.
+mkdir "$work/gone"
+(cd "$work/gone" && rmdir "$work/gone" && HOME="$work/home" XDG_DATA_HOME="$work/blocked/data" \
+  QT_QPA_PLATFORM=offscreen exec "$launcher" > "$work/out" 2> "$work/err") &
+game_pid=$!
+for _ in $(seq 300); do
+  grep -q "^kor-vex: cannot use" "$work/err" && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+grep -q "^kor-vex: cannot use $work/blocked/data/kor-vex; the folder the game was started from no longer exists" \
+  "$work/err" || fail "the launcher's word on a removed start folder: $(cat "$work/err")"
+ok "removed start folder: said on stderr"

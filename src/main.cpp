@@ -2,12 +2,15 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
+#include "advisor/cachefolder.h"
 #include "game/frmPlay.h"
 #include "history/commandline.h"
 #include "history/recorder.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
+#include "ui/platform/quitsignals.h"
 #include "version.h"
 
 namespace {
@@ -44,7 +47,8 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QString::fromLatin1(korvex::kAppId));
   korvex::Runtime runtime;
   runtime.programDir = QCoreApplication::applicationDirPath();
-  runtime.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  // Qt takes a relative XDG_CACHE_HOME or HOME as it is, under the current folder.
+  runtime.cacheDir = QString::fromStdString(korvex::advisor::cacheFolder("kor-vex", std::cerr).string());
   const korvex::Language language(runtime.programDir, QLocale::system());
   korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;
@@ -53,6 +57,7 @@ int main(int argc, char* argv[]) {
 
   korvex::frmPlay window(runtime);
   QObject::connect(&window, &korvex::frmPlay::happened, &history, &korvex::history::Recorder::follow);
+  const korvex::QuitSignals quitSignals(&window);
   window.show();
   return QApplication::exec();
 }

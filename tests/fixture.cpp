@@ -18,7 +18,11 @@ QString FakeServices::inputBox(QWidget*, const QString& prompt, const QString& t
 
 int FakeServices::messageBox(QWidget*, const QString& text, int buttons, const QString& title) {
   boxes.push_back({text, buttons, title});
-  return kOk;
+  if (whileBoxed) whileBoxed();
+  if (answers.empty()) return buttons == kRetryCancel ? kCancel : kOk;
+  const int answer = answers.front();
+  answers.pop_front();
+  return answer;
 }
 
 int FakeServices::sndPlaySoundA(const std::string& path, std::uint32_t flags) {

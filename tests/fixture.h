@@ -45,6 +45,10 @@ class FakeServices : public Services {
   std::vector<Sound> sounds;
   std::vector<Help> helps;
   std::function<void()> whileAsking;  // runs while an input box is open
+  // Answers of the message boxes, in turn; with none left, a box is
+  // answered OK, or Cancel where it offers Retry.
+  std::deque<int> answers;
+  std::function<void()> whileBoxed;  // runs while a message box is open
 
   QString inputBox(QWidget*, const QString& prompt, const QString& title) override;
   int messageBox(QWidget*, const QString& text, int buttons, const QString& title) override;

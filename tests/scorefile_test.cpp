@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -26,6 +28,7 @@
 
 #include "core/recordbytes.h"
 #include "fixture.h"
+#include "ui/platform/quitsignals.h"
 #include "ui/runtime/randomsource.h"
 #include "ui/runtime/records.h"
 
@@ -244,17 +247,27 @@ TEST_F(ScoreFileTest, FirstRollFollowsTheBurnInOfTheStoredOffset) {
   EXPECT_TRUE(QFileInfo::exists(QString::fromLatin1(kFileName)));
 }
 
-// Exit and closing the window store one new offset, as a single, in record
-// 30; nothing else in the file changes, and a second close event draws
-// nothing.
+// Exit, closing the window, a signal to end and the end of the desktop
+// session store one new offset, as a single, in record 30; nothing else in
+// the file changes, and a second close event draws nothing.
 TEST_F(ScoreFileTest, UnloadStoresOneNewOffset) {
   struct Case {
     const char* what;
     std::function<void()> unload;
   };
+  const auto signalled = [this](int signal) {
+    const QuitSignals quitSignals(&window());
+    ASSERT_EQ(::raise(signal), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }));
+  };
   const Case cases[] = {
       {"File > Exit", [this] { chooseMenu("mnuFileItem_3"); }},
       {"close", [this] { window().close(); }},
+      {"SIGTERM", [&] { signalled(SIGTERM); }},
+      {"SIGHUP", [&] { signalled(SIGHUP); }},
+      {"SIGINT", [&] { signalled(SIGINT); }},
+      {"session end",
+       [] { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection); }},
   };
   auto records = listRecords({place(30, "Ann"), place(20, "Bo")});
   for (const auto& junk : junkRecords()) records.push_back(junk);
@@ -433,6 +446,40 @@ TEST_F(ScoreFileUnwritableTest, UnreadableFileIsKept) {
   ASSERT_EQ(::chmod(kFileName, 0600), 0);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), stored);
+}
+
+// A score file the player made read-only is kept whole and unreplaced,
+// though its folder is writable and the superuser could write it; the report
+// offers Retry, which saves the list once the file may be written.
+TEST_F(ScoreFileUnwritableTest, ReadOnlyFileIsKeptUntilRetryCanWrite) {
+  const std::string before = scoreFile(listRecords({place(20, "Di")}));
+  startWith(before);
+  ASSERT_EQ(::chmod(kFileName, 0444), 0);
+  struct stat was {};
+  ASSERT_EQ(::stat(kFileName, &was), 0);
+  playAndExpectOneReport(EACCES);
+  EXPECT_EQ(services_.boxes[0].buttons, Services::kRetryCancel);
+  window().close();
+  EXPECT_EQ(readScoreFile(), before);
+  struct stat is {};
+  ASSERT_EQ(::stat(kFileName, &is), 0);
+  EXPECT_EQ(is.st_ino, was.st_ino);
+  EXPECT_EQ(is.st_mode & 07777, 0444U);
+
+  restartProgram();
+  services_.boxes.clear();
+  services_.typedNames = {QStringLiteral("Gus")};
+  services_.answers = {Services::kRetry, Services::kRetry};
+  int boxesSeen = 0;
+  services_.whileBoxed = [&] {
+    if (++boxesSeen == 2) {
+      ASSERT_EQ(::chmod(kFileName, 0644), 0);
+    }
+  };
+  endGameWithTotal(30);
+  EXPECT_EQ(services_.boxes.size(), 2U);
+  expectStored({place(30, "Gus"), place(20, "Di")});
+  EXPECT_EQ(shownScores()[0], QStringLiteral("30"));
 }
 
 // ---- The high-score list --------------------------------------------------

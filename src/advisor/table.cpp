@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <stdexcept>
+#include <string>
 
 namespace korvex::advisor {
 
@@ -18,6 +19,17 @@ std::bitset<kMostUpper + 1> exactUpperSums(Filled filled) {
     sums = next;
   }
   return sums;
+}
+
+// The rules, once they are known to be in range.
+const rules::Parameters& checked(const rules::Parameters& rules) {
+  if (rules.bonusAbove < 0 || rules.bonusAbove > kMostUpper) {
+    throw std::invalid_argument("the bonus threshold must lie between 0 and " + std::to_string(kMostUpper));
+  }
+  if (rules.bonusPoints < 0 || rules.bonusPoints > kMostBonusPoints) {
+    throw std::invalid_argument("the bonus must lie between 0 and " + std::to_string(kMostBonusPoints));
+  }
+  return rules;
 }
 
 }  // namespace
@@ -41,11 +53,7 @@ std::vector<int> possibleUpperSums(Filled filled, int cap) {
   return sums;
 }
 
-Table::Table(const rules::Parameters& rules) : rules_(rules), cap_(rules.bonusAbove + 1) {
-  if (rules.bonusAbove < 0 || rules.bonusAbove > kMostUpper) {
-    throw std::invalid_argument("the bonus threshold must lie between 0 and 105");
-  }
-  if (rules.bonusPoints < 0) throw std::invalid_argument("the bonus cannot be negative");
+Table::Table(const rules::Parameters& rules) : rules_(checked(rules)), cap_(rules.bonusAbove + 1) {
   values_.assign(static_cast<std::size_t>(kFilledSets) * static_cast<std::size_t>(sumsPerSet()), 0.0f);
 }
 

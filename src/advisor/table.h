@@ -15,6 +15,9 @@ inline constexpr Filled kNoneFilled = 0;
 inline constexpr Filled kAllFilled = (1u << kRows) - 1;
 inline constexpr Filled kUpperRows = (1u << (kSixes + 1)) - 1;
 inline constexpr int kMostUpper = 105;  // five sixes, five fives, ... five aces
+// Far above any bonus a game would pay, and far below what would overflow
+// the points of a turn.
+inline constexpr int kMostBonusPoints = 1000;
 inline constexpr int kFilledSets = 1 << kRows;
 
 // Float would halve the table but its rounding, summed over thirteen turns, moves
@@ -32,7 +35,7 @@ std::vector<int> possibleUpperSums(Filled filled, int cap);
 class Table {
  public:
   // Throws std::invalid_argument for a bonus threshold outside 0 .. kMostUpper
-  // or negative bonus points.
+  // or bonus points outside 0 .. kMostBonusPoints.
   explicit Table(const rules::Parameters& rules);
 
   const rules::Parameters& rules() const { return rules_; }

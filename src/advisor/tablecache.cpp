@@ -1,5 +1,10 @@
 #include "advisor/tablecache.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -14,6 +19,8 @@ namespace {
 // Raise when the layout of the file or the meaning of its values changes.
 constexpr std::uint32_t kFormat = 1;
 constexpr char kMagic[8] = {'K', 'V', 'X', 'T', 'U', 'R', 'N', '\n'};
+constexpr char kTablePrefix[] = "turn-values-";
+constexpr char kTempMark[] = ".tmp";  // ends a table name, then a random number
 
 using Bytes = std::string;
 
@@ -52,11 +59,41 @@ Bytes header(const rules::Parameters& rules, std::size_t valueCount) {
   return bytes;
 }
 
+// An exclusive lock on a folder, held while one program writes a table there.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+ private:
+  int fd_;
+};
+
+// Temporary tables that a program killed while writing left behind. Under
+// the folder's lock no other write is under way, so every one is stale.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(kTablePrefix) && name.find(kTempMark) != std::string::npos && it->is_regular_file(error)) {
+      std::filesystem::remove(it->path(), error);
+    }
+  }
+}
+
 }  // namespace
 
 std::string tableFileName(const rules::Parameters& rules) {
-  return "turn-values-above" + std::to_string(rules.bonusAbove) + "-bonus" + std::to_string(rules.bonusPoints) +
-         (rules.fiveEqualIsFullHouse ? "-fivefull" : "-fivenotfull") + ".bin";
+  return kTablePrefix + std::string("above") + std::to_string(rules.bonusAbove) + "-bonus" +
+         std::to_string(rules.bonusPoints) + (rules.fiveEqualIsFullHouse ? "-fivefull" : "-fivenotfull") + ".bin";
 }
 
 std::optional<Table> loadTable(const std::filesystem::path& file, const rules::Parameters& rules) {
@@ -98,10 +135,13 @@ bool saveTable(const Table& table, const std::filesystem::path& file) {
   const std::uint64_t stored = sum.value();
 
   std::error_code error;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::filesystem::create_directories(folder, error);
+  const FolderLock lock(folder);
+  removeStaleTemporaries(folder);
   // A name of its own, so two programs saving at once do not write into one temporary file.
   auto temporary = file;
-  temporary += ".tmp" + std::to_string(std::random_device{}());
+  temporary += kTempMark + std::to_string(std::random_device{}());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
@@ -122,12 +162,12 @@ bool saveTable(const Table& table, const std::filesystem::path& file) {
 std::optional<Table> loadOrSolve(const std::filesystem::path& folder, const rules::Parameters& rules,
                                  std::stop_token stop, int threads) {
   const auto file = folder / tableFileName(rules);
-  if (auto table = loadTable(file, rules)) return table;
+  if (auto table = folder.empty() ? std::nullopt : loadTable(file, rules)) return table;
   SolveOptions options;
   options.threads = threads;
   options.stop = std::move(stop);
   auto table = solveTable(rules, options);
-  if (table) saveTable(*table, file);
+  if (table && !folder.empty()) saveTable(*table, file);
   return table;
 }
 

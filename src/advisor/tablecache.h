@@ -22,7 +22,8 @@ std::optional<Table> loadTable(const std::filesystem::path& file, const rules::P
 bool saveTable(const Table& table, const std::filesystem::path& file);
 
 // The table from the cache folder, solved and stored there when the cached one
-// cannot be used. A folder that cannot be written only costs the next run a solve.
+// cannot be used. A folder that cannot be written only costs the next run a solve;
+// with the empty path, nothing is read or kept.
 // Nothing when the solve is stopped.
 std::optional<Table> loadOrSolve(const std::filesystem::path& folder, const rules::Parameters& rules,
                                  std::stop_token stop = {}, int threads = 2);

@@ -153,7 +153,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   void highlist();
   void showHighScores();
   void showList(const ScoreList& list);
-  void reportUnsavedList(const std::string& error);
+  // Tells the player the list was not saved; true when they ask to try again.
+  bool reportUnsavedList(const std::string& error);
 
   // ui/animation.cpp
   void optionsMenu(int index);

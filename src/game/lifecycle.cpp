@@ -31,6 +31,8 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
   applyInitialLayout();
   connect(this, &frmPlay::happened, this, &frmPlay::describeState);
   startSequence();
+  // A quit that closes no window, as at the end of a desktop session.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::unloadStep);
 }
 
 frmPlay::~frmPlay() = default;

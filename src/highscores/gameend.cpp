@@ -36,19 +36,25 @@ void frmPlay::countrolls() {
   // list that another copy of the game wrote meanwhile keeps its entries.
   ScoreList list;
   std::optional<std::size_t> place;
-  const std::string error = writeList(final, name, list, place);
+  std::string error = writeList(final, name, list, place);
   showList(list);
   GameEvent over{.kind = GameEvent::Kind::kGameOver};
   if (place) over.place = static_cast<int>(*place) + 1;
   tell(over);
-  if (!error.empty()) reportUnsavedList(error);
+  // Until it is saved the new entry is only on screen, so the player may set
+  // the file right and try again.
+  while (!error.empty() && reportUnsavedList(error)) {
+    error = writeList(final, name, list, place);
+    showList(list);
+  }
 }
 
-void frmPlay::reportUnsavedList(const std::string& error) {
+bool frmPlay::reportUnsavedList(const std::string& error) {
   const QString path = scoreFilePath();
-  runtime_.services->messageBox(
-      this, tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
-      Services::kOkOnly, tr("Kor-Vex"));
+  return runtime_.services->messageBox(
+             this,
+             tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
+             Services::kRetryCancel, tr("Kor-Vex")) == Services::kRetry;
 }
 
 void frmPlay::highlist() {

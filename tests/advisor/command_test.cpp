@@ -1,6 +1,8 @@
 // kor-vex-advisor run as a separate program, as a script would.
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -37,20 +39,35 @@ class WholeTableCommand : public testing::Test {
   // Shared by the tests, so only the first one solves.
   static fs::path cache() { return fs::path(testing::TempDir()) / "korvex-command" / "cache"; }
 
+  static std::string advisor() { return std::string(KORVEX_ADVISOR_COMMAND) + " --cache-dir " + cache().string(); }
+
+  // Runs `command` through the shell in the test's folder, its standard
+  // output and error going to files there unless it sends them elsewhere.
+  // `peakKiB` is the most memory the command and its children held at once.
+  static Outcome shell(const std::string& command, long* peakKiB = nullptr) {
+    fs::create_directories(scratch());
+    const std::string script = "cd " + scratch().string() + " && { " + command + "; } > out 2> err";
+    const char* const argv[] = {"sh", "-c", script.c_str(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return {};
+    int raw = 0;
+    struct rusage usage {};
+    ::wait4(pid, &raw, 0, &usage);
+    if (peakKiB != nullptr) *peakKiB = usage.ru_maxrss;
+    return {slurp(scratch() / "out"), slurp(scratch() / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+  }
+
   static Outcome run(const std::string& input, const std::string& arguments = "") {
     fs::create_directories(scratch());
     std::ofstream(scratch() / "in") << input;
-    const std::string command = std::string(KORVEX_ADVISOR_COMMAND) + " --cache-dir " + cache().string() + " " +
-                                arguments + " < " + (scratch() / "in").string() + " > " + (scratch() / "out").string() +
-                                " 2> " + (scratch() / "err").string();
-    const int raw = std::system(command.c_str());
-    return {slurp(scratch() / "out"), slurp(scratch() / "err"), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+    return shell(advisor() + " " + arguments + " < in");
   }
 };
 
 TEST_F(WholeTableCommand, BadLinesAreNamedAndTheRestAnswered) {
+  const std::string longField(300, '7');
   const struct {
-    const char* line;
+    std::string line;
     const char* message;
   } cases[] = {
       {"1111111111111 0 1 1 2 3 4", "expected 8 fields"},
@@ -63,11 +80,17 @@ TEST_F(WholeTableCommand, BadLinesAreNamedAndTheRestAnswered) {
       {"1111111111111 5 0", "cannot add up to 5"},
       {"0000000000000 0 1 1 2 3 4 5", "no row is open"},
       {"1111111111111 0 4 1 2 3 4 5", "rolls taken"},
+      {"1111111111111 0 1 1 2 " + longField + " 4 5", "die 3 is not a number"},
+      {longField + " 0 1 1 2 3 4 5", "OPEN must be 13 characters"},
+      {"1111111111111 " + longField + " 1 1 2 3 4 5", "UPPER is not a number"},
+      {"1111111111111 0 1 1 2 3 4 5 " + std::string(5000, ' '), "too long"},
+      {"1111111111111 0 1 " + std::string(5000, '1'), "too long"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    const auto result = run("1111111111111 0 0\n" + std::string(c.line) + "\n1111111111111 0 3 6 6 6 6 6\n");
+    const auto result = run("1111111111111 0 0\n" + c.line + "\n1111111111111 0 3 6 6 6 6 6\n");
     EXPECT_EQ(result.status, 2);
+    EXPECT_LT(result.err.size(), 120u) << "a message quotes a few dozen characters at most";
     EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
@@ -114,10 +137,88 @@ TEST_F(WholeTableCommand, UnusableCacheFolderStillAnswers) {
   EXPECT_EQ(result.out, run("", "--expected").out);
 }
 
-TEST_F(WholeTableCommand, BadOptionIsRefused) {
-  const auto result = run("", "--bonus-above");
+// A line far longer than any position is skipped as it is read, never held.
+TEST_F(WholeTableCommand, HugeLineIsSkippedWithoutHoldingIt) {
+  constexpr long kLineKiB = 256 * 1024;
+  long peakKiB = 0;
+  const auto result = shell("(echo 1111111111111 0 0; head -c " + std::to_string(kLineKiB * 1024) +
+                                " /dev/zero | tr '\\0' 1; echo; echo 1111111111111 0 3 6 6 6 6 6) | " + advisor(),
+                            &peakKiB);
   EXPECT_EQ(result.status, 2);
-  EXPECT_NE(result.err.find("--bonus-above needs a whole number"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err, "kor-vex-advisor: line 2: too long\n");
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2) << result.out;
+  EXPECT_LT(peakKiB, kLineKiB / 2);
+}
+
+TEST_F(WholeTableCommand, OutputThatCannotBeWrittenFails) {
+  for (const std::string arguments : {"--expected", "", "--help"}) {
+    SCOPED_TRACE(arguments);
+    const auto result = shell("echo 1111111111111 0 0 | " + advisor() + " " + arguments + " > /dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cannot write to standard output"), std::string::npos) << result.err;
+  }
+}
+
+// Each rule option takes the values of its documented range, ends included,
+// and refuses the rest before any solve.
+TEST_F(WholeTableCommand, RuleOptionsTakeTheirRangeOnly) {
+  const struct {
+    const char* arguments;
+    int status;
+  } cases[] = {
+      {"--bonus-points 2147483647", 2}, {"--bonus-points 1001", 2},
+      {"--bonus-points -1", 2},         {"--bonus-at-least -2147483648", 2},
+      {"--bonus-at-least 0", 2},        {"--bonus-at-least 107", 2},
+      {"--bonus-above 2147483647", 2},  {"--bonus-above -1", 2},
+      {"--bonus-above 106", 2},         {"--bonus-above", 2},
+      {"--bonus-points x", 2},          {"--bonus-points 1000", 0},
+      {"--bonus-at-least 1", 0},        {"--bonus-above 105 --bonus-points 0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const auto result = run("", std::string("--expected ") + c.arguments);
+    EXPECT_EQ(result.status, c.status) << result.err;
+    if (c.status == 2) {
+      EXPECT_NE(result.err.find("needs a whole number from"), std::string::npos) << result.err;
+      EXPECT_EQ(result.out, "");
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
+  }
+}
+
+// A relative cache or home folder is not used, as if unset, and said so.
+TEST_F(WholeTableCommand, RelativeCacheHomeIsIgnored) {
+  const struct {
+    const char* environment;
+    const char* ignored;
+    const char* kept;  // where the table lands, within the test's folder
+  } cases[] = {
+      {"HOME=$PWD/home XDG_CACHE_HOME=rel", "XDG_CACHE_HOME", "home/.cache/kor-vex"},
+      {"HOME=$PWD/home XDG_CACHE_HOME=.", "XDG_CACHE_HOME", "home/.cache/kor-vex"},
+      {"HOME=home XDG_CACHE_HOME=$PWD/cache", nullptr, "cache/kor-vex"},
+      {"HOME=home XDG_CACHE_HOME=", "HOME", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment);
+    fs::remove_all(scratch());
+    const auto result = shell(std::string("env ") + c.environment + " " + KORVEX_ADVISOR_COMMAND + " --expected");
+    EXPECT_EQ(result.status, 0) << result.err;
+    if (c.ignored != nullptr) {
+      EXPECT_EQ(result.err,
+                std::string("kor-vex-advisor: ignoring ") + c.ignored + ", which is not an absolute path\n");
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch())) {
+      if (entry.is_regular_file()) entries.push_back(fs::relative(entry.path(), scratch()).parent_path().string());
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> expected{"", ""};  // out, err
+    if (c.kept != nullptr) expected.emplace_back(c.kept);
+    EXPECT_EQ(entries, expected);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,3 @@
 // The run time stands on QtCore: the window's controls are out of its reach.
-#include "ui/platform/label.h"
+#include "ui/platform/clickable.h"
 #include "ui/runtime/variant.h"

@@ -21,10 +21,14 @@ std::vector<std::string_view> fields(std::string_view line) {
   }
 }
 
+constexpr std::size_t kQuotedChars = 32;
+
 bool number(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
 }
+
+}  // namespace
 
 std::string decimal(double value) {
   std::array<char, 32> text{};
@@ -32,12 +36,31 @@ std::string decimal(double value) {
   return text.data();
 }
 
-}  // namespace
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& from = *in.rdbuf();
+  constexpr auto kEof = std::char_traits<char>::eof();
+  for (auto c = from.sbumpc(); c != kEof; c = from.sbumpc()) {
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() == kLongestLine) {
+      while (c != kEof && c != '\n') c = from.sbumpc();
+      line.clear();
+      return LineRead::kTooLong;
+    }
+    line.push_back(std::char_traits<char>::to_char_type(c));
+  }
+  in.setstate(std::ios::eofbit);
+  return line.empty() ? LineRead::kEnd : LineRead::kLine;
+}
+
+std::string quoted(std::string_view field) {
+  return field.size() <= kQuotedChars ? std::string(field) : std::string(field.substr(0, kQuotedChars)) + "...";
+}
 
 std::variant<Position, std::string> parsePosition(std::string_view line, const Advisor& advisor) {
   const auto parts = fields(line);
   int rolls = -1;
-  if (parts.size() >= 3 && !number(parts[2], rolls)) return "ROLLS is not a number: " + std::string(parts[2]);
+  if (parts.size() >= 3 && !number(parts[2], rolls)) return "ROLLS is not a number: " + quoted(parts[2]);
   const bool diceOptional = rolls == 0 && parts.size() == 3;
   if (parts.size() != 8 && !diceOptional) {
     return "expected 8 fields (OPEN UPPER ROLLS D1 D2 D3 D4 D5), found " + std::to_string(parts.size());
@@ -46,15 +69,15 @@ std::variant<Position, std::string> parsePosition(std::string_view line, const A
   Position position;
   position.rolls = rolls;
   if (parts[0].size() != kRows || parts[0].find_first_not_of("01") != std::string_view::npos) {
-    return "OPEN must be 13 characters 0 or 1, found " + std::string(parts[0]);
+    return "OPEN must be 13 characters 0 or 1, found " + quoted(parts[0]);
   }
   for (int row = 0; row < kRows; ++row) {
     if (parts[0][static_cast<std::size_t>(row)] == '0') position.filled |= rowBit(static_cast<Row>(row));
   }
-  if (!number(parts[1], position.upperSum)) return "UPPER is not a number: " + std::string(parts[1]);
+  if (!number(parts[1], position.upperSum)) return "UPPER is not a number: " + quoted(parts[1]);
   for (std::size_t die = 0; !diceOptional && die < kDice; ++die) {
     if (!number(parts[3 + die], position.dice[die])) {
-      return "die " + std::to_string(die + 1) + " is not a number: " + std::string(parts[3 + die]);
+      return "die " + std::to_string(die + 1) + " is not a number: " + quoted(parts[3 + die]);
     }
   }
   if (position.rolls == 0) position.dice = {1, 1, 1, 1, 1};
@@ -78,8 +101,8 @@ std::string adviceJson(const Advisor& advisor, const Position& position) {
       }
       json += "]";
     } else {
-      json += "\"enter\": \"" + std::string(rowCaption(option.row)) +
-              "\", \"points\": " + std::to_string(option.points);
+      json +=
+          "\"enter\": \"" + std::string(rowCaption(option.row)) + "\", \"points\": " + std::to_string(option.points);
     }
     json += ", \"ev\": " + decimal(option.value) + "}";
   }

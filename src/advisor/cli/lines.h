@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,6 +10,21 @@
 
 // The line format of kor-vex-advisor: positions in, JSON out.
 namespace korvex::advisor::cli {
+
+// The longest line read; a longer one is skipped unread.
+inline constexpr std::size_t kLongestLine = 4096;
+
+enum class LineRead { kLine, kTooLong, kEnd };
+
+// The next line of `in` without its newline, or kTooLong after skipping a
+// line of more than kLongestLine bytes, which is never held whole.
+LineRead readLine(std::istream& in, std::string& line);
+
+// A number as the answers give it, with six decimals.
+std::string decimal(double value);
+
+// `field` as a message quotes it: at most a few dozen characters.
+std::string quoted(std::string_view field);
 
 // `OPEN UPPER ROLLS D1 D2 D3 D4 D5`, OPEN being 13 of 0 or 1 in score-card
 // order with 1 for an open row. With ROLLS 0 the dice may be left out. The

@@ -1,7 +1,8 @@
 // kor-vex-advisor: best play for positions read from standard input.
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "advisor/cachefolder.h"
 #include "advisor/cli/lines.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"
@@ -17,6 +19,7 @@ namespace {
 
 using namespace korvex;
 
+constexpr int kBadOutput = 1;
 constexpr int kBadInput = 2;
 
 constexpr std::string_view kHelp = R"(Usage: kor-vex-advisor [OPTION]...
@@ -35,16 +38,20 @@ to come, this entry and the bonus included.
 
 Options:
   --expected                  print the expected score of a whole game and stop
-  --bonus-above N             pay the upper bonus for an upper sum above N (52)
-  --bonus-at-least N          pay the upper bonus for an upper sum of N or more
-  --bonus-points N            the upper bonus (35)
+  --bonus-above N             pay the upper bonus for an upper sum above N,
+                              0 to 105 (52)
+  --bonus-at-least N          pay the upper bonus for an upper sum of N or more,
+                              1 to 106
+  --bonus-points N            the upper bonus, 0 to 1000 (35)
   --no-five-equal-full-house  five equal dice do not count as a full house
   --cache-dir DIR             keep the solved table in DIR
-                              (default ${XDG_CACHE_HOME:-$HOME/.cache}/kor-vex)
+                              (default ${XDG_CACHE_HOME:-$HOME/.cache}/kor-vex;
+                              a relative path there is not used)
   --no-cache                  solve afresh and keep nothing
   --help                      show this help
-Lines that cannot be read are reported on standard error and the exit status
-is then 2.
+Lines that cannot be read, or longer than 4096 bytes, are reported on
+standard error and the exit status is then 2; it is 1 when the answers cannot
+be written.
 )";
 
 struct Settings {
@@ -53,14 +60,6 @@ struct Settings {
   bool useCache = true;
   std::optional<std::filesystem::path> cacheDir;
 };
-
-std::optional<std::filesystem::path> defaultCacheDir() {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg != nullptr && *xdg != '\0') return std::filesystem::path(xdg) / "kor-vex";
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".cache" / "kor-vex";
-  return std::nullopt;
-}
 
 bool wholeNumber(const char* text, int& value) {
   try {
@@ -76,12 +75,12 @@ bool wholeNumber(const char* text, int& value) {
 std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const auto numberAfter = [&](int& value) {
-      if (i + 1 < argc && wholeNumber(argv[i + 1], value)) {
+    const auto numberAfter = [&](int least, int most, int& value) {
+      if (i + 1 < argc && wholeNumber(argv[i + 1], value) && value >= least && value <= most) {
         ++i;
         return true;
       }
-      std::cerr << "kor-vex-advisor: " << arg << " needs a whole number\n";
+      std::cerr << "kor-vex-advisor: " << arg << " needs a whole number from " << least << " to " << most << '\n';
       return false;
     };
     int value = 0;
@@ -90,11 +89,14 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
       return 0;
     } else if (arg == "--expected") {
       settings.expectedOnly = true;
-    } else if (arg == "--bonus-above" || arg == "--bonus-at-least") {
-      if (!numberAfter(value)) return kBadInput;
-      settings.rules.bonusAbove = arg == "--bonus-above" ? value : value - 1;
+    } else if (arg == "--bonus-above") {
+      if (!numberAfter(0, advisor::kMostUpper, value)) return kBadInput;
+      settings.rules.bonusAbove = value;
+    } else if (arg == "--bonus-at-least") {
+      if (!numberAfter(1, advisor::kMostUpper + 1, value)) return kBadInput;
+      settings.rules.bonusAbove = value - 1;
     } else if (arg == "--bonus-points") {
-      if (!numberAfter(value)) return kBadInput;
+      if (!numberAfter(0, advisor::kMostBonusPoints, value)) return kBadInput;
       settings.rules.bonusPoints = value;
     } else if (arg == "--no-five-equal-full-house") {
       settings.rules.fiveEqualIsFullHouse = false;
@@ -103,7 +105,7 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
     } else if (arg == "--cache-dir" && i + 1 < argc) {
       settings.cacheDir = argv[++i];
     } else {
-      std::cerr << "kor-vex-advisor: unknown option " << arg << " (see --help)\n";
+      std::cerr << "kor-vex-advisor: unknown option " << advisor::cli::quoted(arg) << " (see --help)\n";
       return kBadInput;
     }
   }
@@ -111,16 +113,28 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
 }
 
 std::optional<advisor::Table> table(const Settings& settings) {
-  const auto folder = settings.cacheDir ? settings.cacheDir : defaultCacheDir();
-  if (settings.useCache && folder) return advisor::loadOrSolve(*folder, settings.rules);
-  return advisor::solveTable(settings.rules);
+  if (!settings.useCache) return advisor::solveTable(settings.rules);
+  return advisor::loadOrSolve(
+      settings.cacheDir ? *settings.cacheDir : advisor::cacheFolder("kor-vex-advisor", std::cerr), settings.rules);
+}
+
+// The status to end with once the output is flushed: `status`, or
+// kBadOutput with a word on standard error when it could not be written.
+int finish(int status) {
+  errno = 0;
+  if (std::cout.flush()) return status;
+  std::cerr << "kor-vex-advisor: cannot write to standard output"
+            << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+  return kBadOutput;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Lines are read a byte at a time, which the C streams would slow down.
+  std::ios::sync_with_stdio(false);
   Settings settings;
-  if (const auto status = readArguments(argc, argv, settings)) return *status;
+  if (const auto status = readArguments(argc, argv, settings)) return finish(*status);
   std::optional<advisor::Table> solved;
   try {
     solved = table(settings);
@@ -131,13 +145,20 @@ int main(int argc, char** argv) {
   const advisor::Advisor advisor(std::move(*solved));
 
   if (settings.expectedOnly) {
-    std::printf("%.6f\n", advisor.value(advisor::Position{}));
-    return 0;
+    std::cout << advisor::cli::decimal(advisor.value(advisor::Position{})) << '\n';
+    return finish(0);
   }
 
   int status = 0;
   std::string line;
-  for (int number = 1; std::getline(std::cin, line); ++number) {
+  for (int number = 1; std::cout; ++number) {
+    const auto read = advisor::cli::readLine(std::cin, line);
+    if (read == advisor::cli::LineRead::kEnd) break;
+    if (read == advisor::cli::LineRead::kTooLong) {
+      std::cerr << "kor-vex-advisor: line " << number << ": too long\n";
+      status = kBadInput;
+      continue;
+    }
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     const auto parsed = advisor::cli::parsePosition(line, advisor);
     if (const auto* why = std::get_if<std::string>(&parsed)) {
@@ -147,5 +168,5 @@ int main(int argc, char** argv) {
     }
     std::cout << advisor::cli::adviceJson(advisor, std::get<advisor::Position>(parsed)) << '\n';
   }
-  return status;
+  return finish(status);
 }

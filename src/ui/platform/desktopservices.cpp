@@ -50,9 +50,18 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
 }
 
 int DesktopServices::messageBox(QWidget* owner, const QString& text, int buttons, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, text,
-                  buttons == kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, owner);
-  return box.exec() == QMessageBox::Cancel ? kCancel : kOk;
+  QMessageBox::StandardButtons shown = QMessageBox::Ok;
+  if (buttons == kOkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
+  if (buttons == kRetryCancel) shown = QMessageBox::Retry | QMessageBox::Cancel;
+  QMessageBox box(QMessageBox::NoIcon, title, text, shown, owner);
+  switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return kCancel;
+    case QMessageBox::Retry:
+      return kRetry;
+    default:
+      return kOk;
+  }
 }
 
 int DesktopServices::sndPlaySoundA(const std::string& path, std::uint32_t flags) {

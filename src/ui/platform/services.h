@@ -14,8 +14,8 @@ namespace korvex {
 class Services {
  public:
   // Button sets and answers of the message box.
-  enum Buttons { kOkOnly = 0, kOkCancel = 1 };
-  enum Answer { kOk = 1, kCancel = 2 };
+  enum Buttons { kOkOnly = 0, kOkCancel = 1, kRetryCancel = 5 };
+  enum Answer { kOk = 1, kCancel = 2, kRetry = 4 };
   // Flag of the sound call: start playing and return at once.
   static constexpr std::uint32_t kSoundAsync = 1;
   // Commands of the help viewer.

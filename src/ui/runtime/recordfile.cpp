@@ -136,6 +136,16 @@ std::string readHead(const std::string& path, std::size_t limit, std::string& by
   return {};
 }
 
+// Why the file at `path` may not be written, or the empty text. A file the
+// player made read-only is kept even where its folder would let it be
+// replaced, and even for the superuser, whom its mode does not bind.
+std::string writeRefusal(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  if ((st.st_mode & 0222) == 0) return std::strerror(EACCES);
+  return ::access(path.c_str(), W_OK) == 0 ? std::string() : reason();
+}
+
 bool isTempName(const std::string& name, const std::string& prefix) {
   return name.size() == prefix.size() + kTempSuffix && name.compare(0, prefix.size(), prefix) == 0 &&
          std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
@@ -273,6 +283,7 @@ std::string RecordFile::update(const std::function<void(Records&)>& change) cons
   if (std::string why = readHead(target, usedBytes_, bytes, size); !why.empty()) return why;
   Records records(std::move(bytes));
   change(records);
+  if (std::string why = writeRefusal(target); !why.empty()) return why;
 
   // A file longer than the bytes the program uses (padded, or sparse) is not
   // copied at every write: its used bytes are written in place, which keeps

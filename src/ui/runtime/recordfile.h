@@ -30,7 +30,7 @@ class RecordFile {
 
   // Re-reads the file under the lock, lets `change` edit the records and
   // writes them back. Returns the empty text, or why the file could not be
-  // written.
+  // written; a file without write permission is never replaced.
   std::string update(const std::function<void(Records&)>& change) const;
 
   // Called, when set, at each numbered step of a write in update(), so that
