@@ -1,10 +1,9 @@
 #include <QApplication>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-#include "advisor/cachefolder.h"
+#include "advisor/xdgfolders.h"
 #include "game/frmPlay.h"
 #include "history/commandline.h"
 #include "history/recorder.h"
@@ -15,10 +14,11 @@
 
 namespace {
 
-// The player's history of games, whatever folder the game starts in.
+// The player's history of games, whatever folder the game starts in. Qt
+// takes a relative XDG_DATA_HOME or HOME as it is, under the current folder.
 QString historyPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.sqlite");
+  const std::filesystem::path folder = korvex::advisor::dataFolder("kor-vex", std::cerr);
+  return folder.empty() ? QString() : QString::fromStdString((folder / "history.sqlite").string());
 }
 
 bool isHistoryOption(const char* argument) {

@@ -73,11 +73,11 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   const auto before = history::HistoryStore(recorder_->path()).games();
   ASSERT_EQ(before.size(), 1u);
   EXPECT_EQ(statistics->exportGames(path(QStringLiteral("games.jsonl"))),
-            "1 game(s) exported to " + path(QStringLiteral("games.jsonl")) + ".");
+            "Games exported to " + path(QStringLiteral("games.jsonl")) + ": 1.");
   statistics->deleteHistory();
   EXPECT_TRUE(history::HistoryStore(recorder_->path()).games().empty());
-  EXPECT_TRUE(
-      statistics->importGames(path(QStringLiteral("games.jsonl"))).startsWith(QLatin1String("1 game(s) added")));
+  EXPECT_TRUE(statistics->importGames(path(QStringLiteral("games.jsonl")))
+                  .startsWith(QLatin1String("Games added: 1; already kept: 0.")));
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
 }
 

@@ -52,7 +52,7 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
     say(*store.problem());
     return 1;
   }
-  say(QStringLiteral("%1 games added, %2 already kept").arg(*added).arg(read.games.size() - *added));
+  say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read.games.size() - *added));
   return read.errors.empty() ? 0 : 2;
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "advisor/cachefolder.h"
+#include "advisor/xdgfolders.h"
 #include "advisor/cli/lines.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"

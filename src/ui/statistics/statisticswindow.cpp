@@ -262,7 +262,7 @@ QString StatisticsWindow::exportTo(const QString& file, Writer write) {
   } else if (!out.open(QIODevice::WriteOnly) || !write(out, games) || !out.commit()) {
     said = tr("%1 could not be written: %2").arg(file, out.errorString());
   } else {
-    said = tr("Games exported to %1: %2.").arg(file).arg(games.size());
+    said = tr("Games exported to %1: %2.").arg(file, QString::number(games.size()));
   }
   said_->setText(said);
   return said;

@@ -1,4 +1,4 @@
-#include "advisor/cachefolder.h"
+#include "advisor/xdgfolders.h"
 
 #include <cstdlib>
 
@@ -18,12 +18,22 @@ std::filesystem::path absoluteFrom(const char* name, std::string_view program, s
   return {};
 }
 
+// $`variable`/kor-vex, else $HOME/`underHome`/kor-vex.
+std::filesystem::path folder(const char* variable, const char* underHome, std::string_view program,
+                             std::ostream& said) {
+  if (auto xdg = absoluteFrom(variable, program, said); !xdg.empty()) return xdg / kFolder;
+  if (auto home = absoluteFrom("HOME", program, said); !home.empty()) return home / underHome / kFolder;
+  return {};
+}
+
 }  // namespace
 
 std::filesystem::path cacheFolder(std::string_view program, std::ostream& said) {
-  if (auto xdg = absoluteFrom("XDG_CACHE_HOME", program, said); !xdg.empty()) return xdg / kFolder;
-  if (auto home = absoluteFrom("HOME", program, said); !home.empty()) return home / ".cache" / kFolder;
-  return {};
+  return folder("XDG_CACHE_HOME", ".cache", program, said);
+}
+
+std::filesystem::path dataFolder(std::string_view program, std::ostream& said) {
+  return folder("XDG_DATA_HOME", ".local/share", program, said);
 }
 
 }  // namespace korvex::advisor
