@@ -25,7 +25,7 @@ const QString& generatedHistory() {
   static const QString path = dir.filePath(QStringLiteral("history.sqlite"));
   static const bool made = [] {
     std::mt19937 random(1);
-    std::vector<history::GameRecord> games;
+    std::vector<GameRecord> games;
     for (int n = 0; n < kGames; ++n) {
       char started[32];
       std::snprintf(started, sizeof started, "20%02d-%02d-%02dT%02d:%02d:00Z", 25 + n / 5000, 1 + n / 420 % 12,

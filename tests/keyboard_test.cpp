@@ -73,15 +73,15 @@ TEST_F(Keyboard, AGamePlayedByKeysIsKeptInTheHistory) {
   services_.typedNames = {QStringLiteral("Keys")};
   playWholeGame();
   recorder_->flush();
-  const std::vector<history::GameRecord> games = history::HistoryStore(recorder_->path()).games();
+  const std::vector<GameRecord> games = history::HistoryStore(recorder_->path()).games();
   ASSERT_EQ(games.size(), 1u);
   EXPECT_TRUE(games[0].finished);
   EXPECT_EQ(games[0].total, state().total1);
   EXPECT_EQ(games[0].place, 1);
   ASSERT_EQ(games[0].turns.size(), 13u);
-  for (const history::Turn& turn : games[0].turns) {
+  for (const Turn& turn : games[0].turns) {
     EXPECT_EQ(turn.rolls.size(), 2u);
-    EXPECT_EQ(turn.holds, (std::vector<history::Held>{{false, true, false, false, false}}));
+    EXPECT_EQ(turn.holds, (std::vector<Held>{{false, true, false, false, false}}));
   }
 }
 

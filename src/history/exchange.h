@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 
 // The history's files for other programs and other machines: whole game
 // records as JSON Lines, and the list of games as CSV.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 #include "history/summary.h"
 
 // The player's history: one SQLite database of every game played, written a

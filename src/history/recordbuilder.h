@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/gameevent.h"
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 
 namespace korvex::history {
 

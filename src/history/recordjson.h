@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 
 // A game record as one line of JSON, the form the history exports and
 // imports:

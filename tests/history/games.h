@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 
 namespace korvex::history {
 

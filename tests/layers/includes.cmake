@@ -15,6 +15,7 @@ set(layer_of
   "ui/art/=art"
   "game/gameview.h=game_values"
   "game/gameevent.h=game_values"
+  "game/gamerecord.h=game_values"
   "advisor/=advisor"
   "advisor/cli/=advisor_cli"
   "history/=history"

@@ -254,7 +254,7 @@ QString StatisticsWindow::exportGames(const QString& file) { return exportTo(fil
 QString StatisticsWindow::exportTo(const QString& file, Writer write) {
   recorder_.flush();
   history::HistoryStore store(recorder_.path());
-  const std::vector<history::GameRecord> games = store.games();
+  const std::vector<GameRecord> games = store.games();
   QSaveFile out(file);
   QString said;
   if (store.problem()) {

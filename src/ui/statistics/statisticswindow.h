@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "history/gamerecord.h"
+#include "game/gamerecord.h"
 #include "history/statistics.h"
 #include "history/summary.h"
 
@@ -43,7 +43,7 @@ class StatisticsWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  using Writer = bool (*)(QIODevice&, const std::vector<history::GameRecord>&);
+  using Writer = bool (*)(QIODevice&, const std::vector<GameRecord>&);
   QString exportTo(const QString& file, Writer write);
   void showFigures(const history::Statistics& statistics);
   void chooseExport(bool games);

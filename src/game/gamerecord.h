@@ -10,7 +10,7 @@
 
 // One game as the history keeps it: every roll, every hold and every entry,
 // in the order they were played.
-namespace korvex::history {
+namespace korvex {
 
 using Held = std::array<bool, 5>;  // by die position
 
@@ -38,4 +38,4 @@ struct GameRecord {
   bool operator==(const GameRecord&) const = default;
 };
 
-}  // namespace korvex::history
+}  // namespace korvex

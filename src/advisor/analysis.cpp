@@ -1,0 +1,115 @@
+#include "advisor/analysis.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvex::advisor {
+
+Grade gradeOf(double cost) {
+  if (cost >= kBlunderFrom) return Grade::kBlunder;
+  if (cost >= kMistakeFrom) return Grade::kMistake;
+  if (cost >= kInaccuracyFrom) return Grade::kInaccuracy;
+  return Grade::kNone;
+}
+
+std::string_view gradeName(Grade grade) {
+  switch (grade) {
+    case Grade::kInaccuracy:
+      return "inaccuracy";
+    case Grade::kMistake:
+      return "mistake";
+    case Grade::kBlunder:
+      return "blunder";
+    case Grade::kNone:
+      break;
+  }
+  return {};
+}
+
+namespace {
+
+// Follows the game and keeps the expected final score: the points on the
+// card, bonus paid included, plus the value of what is still to come.
+class Walk {
+ public:
+  Walk(const Advisor& advisor, GameAnalysis& out) : advisor_(advisor), out_(out) {
+    out_.expected = advisor_.table().at(kNoneFilled, 0);
+    out_.steps.push_back({Step::Kind::kStart, 0, out_.expected});
+  }
+
+  void turn(int number, const Turn& t) {
+    Position at{filled_, upper_, 0, {}};
+    double value = advisor_.table().at(filled_, upper_);  // of the position, under the choice made
+    for (std::size_t r = 0; r < t.rolls.size(); ++r) {
+      if (r > 0) {
+        for (std::size_t die = 0; die < 5; ++die) {
+          if (t.holds[r - 1][die] && t.rolls[r][die] != at.dice[die]) throw std::invalid_argument("a held die changed");
+        }
+        value = choose(number, at, advisor_.hold(at, t.holds[r - 1]));
+      }
+      at.rolls = static_cast<int>(r) + 1;
+      at.dice = t.rolls[r];
+      const double after = advisor_.value(at);
+      out_.rolls.push_back({number, at.rolls, at.dice, after - value});
+      out_.luck += after - value;
+      out_.steps.push_back({Step::Kind::kRoll, out_.rolls.size() - 1, banked() + after});
+    }
+    if (!t.entry) return;
+    const Row row = *t.entry;
+    if (isFilled(filled_, row)) throw std::invalid_argument("a row is filled twice");
+    if (at.rolls == 0) {
+      // Filled before any roll: nothing scored, and the turn's rolls given up.
+      Option chosen;
+      chosen.row = row;
+      chosen.value = advisor_.table().at(filled_ | rowBit(row), upper_);
+      choose(number, at, chosen);
+    } else {
+      const bool scratch = t.points == 0 && rules::points(row, rules::countFaces(at.dice), advisor_.rules()) > 0;
+      const Option chosen = advisor_.entry(at, row, scratch);
+      if (chosen.points != t.points) throw std::invalid_argument("an entry's points do not match its dice");
+      choose(number, at, chosen);
+    }
+    filled_ |= rowBit(row);
+    card_[row] = t.points;
+    if (rules::isUpper(row)) upper_ += t.points;
+  }
+
+  int total() const { return rules::grandTotal(card_, advisor_.rules()); }
+
+ private:
+  double banked() const { return total(); }
+
+  // Records the choice and returns the value it leaves.
+  double choose(int number, const Position& at, const Option& chosen) {
+    Option best;
+    if (at.rolls == 0) {
+      best.kind = Option::Kind::kHold;  // rolling all five
+      best.value = advisor_.table().at(filled_, upper_);
+    } else {
+      best = advisor_.options(at).front();
+    }
+    const double cost = std::max(0.0, best.value - chosen.value);
+    out_.choices.push_back({number, at.rolls, at, chosen, best, cost, gradeOf(cost)});
+    out_.lost += cost;
+    out_.steps.push_back({Step::Kind::kChoice, out_.choices.size() - 1, banked() + chosen.value});
+    return chosen.value;
+  }
+
+  const Advisor& advisor_;
+  GameAnalysis& out_;
+  Filled filled_ = kNoneFilled;
+  int upper_ = 0;
+  rules::Card card_{};
+};
+
+}  // namespace
+
+GameAnalysis analyse(const Advisor& advisor, const GameRecord& game) {
+  GameAnalysis analysis;
+  Walk walk(advisor, analysis);
+  for (std::size_t n = 0; n < game.turns.size(); ++n) walk.turn(static_cast<int>(n) + 1, game.turns[n]);
+  analysis.total = walk.total();
+  return analysis;
+}
+
+}  // namespace korvex::advisor
