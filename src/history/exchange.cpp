@@ -50,6 +50,7 @@ ReadGames readJsonLines(QIODevice& in) {
     ParsedRecord parsed = fromJson(line);
     if (parsed.record) {
       read.games.push_back(std::move(*parsed.record));
+      read.lines.push_back(number);
     } else {
       read.errors.push_back("line " + std::to_string(number) + ": " + parsed.error);
     }

@@ -20,6 +20,7 @@ inline constexpr qint64 kLongestLine = 64 * 1024;
 
 struct ReadGames {
   std::vector<GameRecord> games;
+  std::vector<long> lines;          // the line each game was read from
   std::vector<std::string> errors;  // "line N: why", one a line that could not be read
 };
 

@@ -12,6 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "../history/games.h"
+#include "advisor/analysis.h"
+#include "advisor/solver.h"
+#include "history/recordjson.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -219,6 +224,58 @@ TEST_F(WholeTableCommand, RelativeCacheHomeIsIgnored) {
     if (c.kept != nullptr) expected.emplace_back(c.kept);
     EXPECT_EQ(entries, expected);
   }
+}
+
+// The figures the command writes for a recorded game are the analysis's own,
+// and a record that is no game under its rules is named by its line.
+TEST_F(WholeTableCommand, ReviewWritesEachGamesAnalysis) {
+  std::mt19937 random(9);
+  std::vector<korvex::GameRecord> games;
+  for (int n = 0; n < 4; ++n)
+    games.push_back(
+        korvex::history::test::randomGame(random, n ? 13 : 5, "g" + std::to_string(n), "2026-12-17T04:15:02Z"));
+  korvex::GameRecord changed = games[1];
+  changed.id = "changed";
+  changed.turns[0].rolls[0][0] = changed.turns[0].rolls[0][0] % 6 + 1;  // the entry no longer matches its dice
+  changed.turns[0].rolls.resize(1);
+  changed.turns[0].holds.clear();
+  changed.turns[0].points =
+      korvex::rules::points(*changed.turns[0].entry, korvex::rules::countFaces(changed.turns[0].rolls[0])) + 1;
+  std::string input;
+  for (const auto* g : {&games[0], &changed, &games[1], &games[2], &games[3]})
+    input += korvex::history::toJson(*g) + "\n";
+
+  const auto result = run(input, "--review -");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+  const korvex::advisor::Advisor advisor(*korvex::advisor::solveTable(korvex::rules::kGameRules));
+  std::istringstream lines(result.out);
+  std::string line;
+  const auto number = [&](const char* key) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(line, m, std::regex(std::string("\"") + key + "\": (-?[0-9.]+)"))) << key;
+    return std::stod(m[1]);
+  };
+  for (const auto& game : games) {
+    ASSERT_TRUE(std::getline(lines, line));
+    SCOPED_TRACE(line.substr(0, 80));
+    const auto a = korvex::advisor::analyse(advisor, game);
+    EXPECT_NE(line.find("\"id\": \"" + game.id + "\""), std::string::npos);
+    EXPECT_NEAR(number("expected"), a.expected, 1e-6);
+    EXPECT_NEAR(number("lost"), a.lost, 1e-6);
+    EXPECT_NEAR(number("luck"), a.luck, 1e-6);
+    EXPECT_EQ(number("total"), game.total);
+    if (game.finished) {
+      EXPECT_NEAR(game.total, number("expected") - number("lost") + number("luck"), 1e-5);
+    }
+    const auto count = [&](const char* what) {
+      const std::regex pattern(what);
+      return std::distance(std::sregex_iterator(line.begin(), line.end(), pattern), std::sregex_iterator());
+    };
+    EXPECT_EQ(count("\"cost\": "), static_cast<long>(a.choices.size()));
+    EXPECT_EQ(count("\\{\"turn\": [0-9]+, \"roll\": [0-9]+, \"luck\""), static_cast<long>(a.rolls.size()));
+  }
+  EXPECT_FALSE(std::getline(lines, line));
 }
 
 }  // namespace

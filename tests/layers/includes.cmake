@@ -28,7 +28,7 @@ set(may_use
   "art="
   "game_values=rules"
   "advisor=rules game_values"
-  "advisor_cli=advisor rules game_values"
+  "advisor_cli=advisor rules game_values history"
   "history=rules runtime advisor game_values"
   "window=rules runtime art advisor game_values history generated")
 

@@ -85,26 +85,26 @@ std::variant<Position, std::string> parsePosition(std::string_view line, const A
   return position;
 }
 
+std::string optionFields(const Option& option) {
+  if (option.kind == Option::Kind::kEnter) {
+    return "\"enter\": \"" + std::string(rowCaption(option.row)) + "\", \"points\": " + std::to_string(option.points);
+  }
+  std::string json = "\"hold\": [";
+  bool firstDie = true;
+  for (std::size_t die = 0; die < kDice; ++die) {
+    if (!option.held[die]) continue;
+    json += (firstDie ? "" : ", ") + std::to_string(die + 1);
+    firstDie = false;
+  }
+  return json + "]";
+}
+
 std::string adviceJson(const Advisor& advisor, const Position& position) {
   std::string json = "{\"expected\": " + decimal(advisor.value(position)) + ", \"options\": [";
   bool first = true;
   for (const auto& option : advisor.options(position)) {
-    json += first ? "{" : ", {";
+    json += (first ? "{" : ", {") + optionFields(option) + ", \"ev\": " + decimal(option.value) + "}";
     first = false;
-    if (option.kind == Option::Kind::kHold) {
-      json += "\"hold\": [";
-      bool firstDie = true;
-      for (std::size_t die = 0; die < kDice; ++die) {
-        if (!option.held[die]) continue;
-        json += (firstDie ? "" : ", ") + std::to_string(die + 1);
-        firstDie = false;
-      }
-      json += "]";
-    } else {
-      json +=
-          "\"enter\": \"" + std::string(rowCaption(option.row)) + "\", \"points\": " + std::to_string(option.points);
-    }
-    json += ", \"ev\": " + decimal(option.value) + "}";
   }
   return json + "]}";
 }

@@ -31,6 +31,10 @@ std::string quoted(std::string_view field);
 // position, or what is wrong with the line.
 std::variant<Position, std::string> parsePosition(std::string_view line, const Advisor& advisor);
 
+// An option as the answers write it, without braces: "hold": [P, ...] with
+// the positions 1-5 of the dice kept, or "enter": "Row", "points": P.
+std::string optionFields(const Option& option);
+
 // {"expected": E, "options": [...]}, best option first.
 std::string adviceJson(const Advisor& advisor, const Position& position);
 

@@ -1,19 +1,25 @@
 // kor-vex-advisor: best play for positions read from standard input.
 
+#include <QFile>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
-#include "advisor/xdgfolders.h"
+#include "advisor/analysis.h"
 #include "advisor/cli/lines.h"
+#include "advisor/cli/review.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"
+#include "advisor/xdgfolders.h"
+#include "history/exchange.h"
 
 namespace {
 
@@ -38,6 +44,10 @@ to come, this entry and the bonus included.
 
 Options:
   --expected                  print the expected score of a whole game and stop
+  --review FILE               read game records (JSON Lines, as the game
+                              exports them; - for standard input) and write
+                              the analysis of each game as one JSON object a
+                              line, each game under the rules of its record
   --bonus-above N             pay the upper bonus for an upper sum above N,
                               0 to 105 (52)
   --bonus-at-least N          pay the upper bonus for an upper sum of N or more,
@@ -57,6 +67,7 @@ be written.
 struct Settings {
   rules::Parameters rules;
   bool expectedOnly = false;
+  std::optional<std::string> review;
   bool useCache = true;
   std::optional<std::filesystem::path> cacheDir;
 };
@@ -89,6 +100,8 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
       return 0;
     } else if (arg == "--expected") {
       settings.expectedOnly = true;
+    } else if (arg == "--review" && i + 1 < argc) {
+      settings.review = argv[++i];
     } else if (arg == "--bonus-above") {
       if (!numberAfter(0, advisor::kMostUpper, value)) return kBadInput;
       settings.rules.bonusAbove = value;
@@ -128,6 +141,36 @@ int finish(int status) {
   return kBadOutput;
 }
 
+// --review: every readable record analysed, each under its own rules; a line
+// that is no record, or no game under its rules, is reported by number.
+int review(Settings settings, const std::string& file) {
+  QFile in(QString::fromLocal8Bit(file.c_str()));
+  const bool open = file == "-" ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
+  if (!open) {
+    std::cerr << "kor-vex-advisor: cannot read " << advisor::cli::quoted(file) << ": " << in.errorString().toStdString()
+              << '\n';
+    return kBadInput;
+  }
+  const history::ReadGames read = history::readJsonLines(in);
+  int status = read.errors.empty() ? 0 : kBadInput;
+  for (const std::string& error : read.errors) std::cerr << "kor-vex-advisor: " << error << '\n';
+  std::map<std::tuple<int, int, bool>, advisor::Advisor> advisors;
+  for (std::size_t n = 0; n < read.games.size() && std::cout; ++n) {
+    const GameRecord& game = read.games[n];
+    settings.rules = game.rules;
+    const auto key = std::tuple(game.rules.bonusAbove, game.rules.bonusPoints, game.rules.fiveEqualIsFullHouse);
+    try {
+      auto found = advisors.find(key);
+      if (found == advisors.end()) found = advisors.emplace(key, advisor::Advisor(std::move(*table(settings)))).first;
+      std::cout << advisor::cli::reviewJson(game.id, advisor::analyse(found->second, game)) << '\n';
+    } catch (const std::invalid_argument& error) {
+      std::cerr << "kor-vex-advisor: line " << read.lines[n] << ": " << error.what() << '\n';
+      status = kBadInput;
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +178,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   Settings settings;
   if (const auto status = readArguments(argc, argv, settings)) return finish(*status);
+  if (settings.review) return finish(review(settings, *settings.review));
   std::optional<advisor::Table> solved;
   try {
     solved = table(settings);
