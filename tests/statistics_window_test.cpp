@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include "fixture.h"
 #include "history/historystore.h"
 #include "ui/language.h"
+#include "ui/analysis/analysiswindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex::test {
@@ -79,6 +81,42 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   EXPECT_TRUE(statistics->importGames(path(QStringLiteral("games.jsonl")))
                   .startsWith(QLatin1String("Games added: 1; already kept: 0.")));
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
+}
+
+// The analysis of a game opened from the list: its figures tie up to the
+// final total, and the keys step through it.
+TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Me")};
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  AnalysisWindow* analysis = statistics->analyseGame(0);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000));
+  const advisor::GameAnalysis& a = *analysis->analysis();
+  EXPECT_EQ(a.total, state().total1);
+  EXPECT_NEAR(a.total, a.expected - a.lost + a.luck, 1e-6);
+  // One roll and one entry a turn.
+  EXPECT_EQ(a.rolls.size(), 13u);
+  EXPECT_EQ(a.choices.size(), 13u);
+
+  auto* steps = analysis->findChild<QTableView*>();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(analysis->step(), 0);
+  QTest::keyClick(steps, Qt::Key_Right);
+  EXPECT_EQ(analysis->step(), 1);
+  EXPECT_TRUE(steps->accessibleDescription().startsWith(QLatin1String("Turn 1, roll 1: ")))
+      << steps->accessibleDescription().toStdString();
+  QTest::keyClick(steps, Qt::Key_Right);
+  EXPECT_TRUE(steps->accessibleDescription().startsWith(QLatin1String("Turn 1, after roll 1: you chose ")))
+      << steps->accessibleDescription().toStdString();
+  QTest::keyClick(steps, Qt::Key_End);
+  EXPECT_EQ(analysis->step(), static_cast<int>(a.steps.size()) - 1);
+  QTest::keyClick(steps, Qt::Key_Right);
+  EXPECT_EQ(analysis->step(), static_cast<int>(a.steps.size()) - 1);
+  QTest::keyClick(steps, Qt::Key_Home);
+  EXPECT_EQ(analysis->step(), 0);
+  EXPECT_EQ(steps->currentIndex().row(), 0);
 }
 
 TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {

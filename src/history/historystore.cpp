@@ -307,15 +307,21 @@ std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
   return added;
 }
 
-std::vector<GameRecord> HistoryStore::games() {
+std::vector<GameRecord> HistoryStore::games(const std::optional<std::string>& id) {
   std::vector<GameRecord> games;
   if (!usable_) return games;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   q.setForwardOnly(true);
+  // Every game, or the one with the id.
+  const auto chosen = [&](const QString& query) {
+    q.prepare(query.arg(id ? QStringLiteral("WHERE uid = ?") : QString()));
+    if (id) q.addBindValue(QString::fromStdString(*id));
+    return q.exec();
+  };
   std::map<qlonglong, std::size_t> index;
-  if (!q.exec(QStringLiteral("SELECT id, uid, started, ended, finished, bonus_above, bonus_points,"
-                             " five_equal_full_house, total, bonus, place FROM games ORDER BY started, id"))) {
+  if (!chosen(QStringLiteral("SELECT id, uid, started, ended, finished, bonus_above, bonus_points,"
+                             " five_equal_full_house, total, bonus, place FROM games %1 ORDER BY started, id"))) {
     fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
     return games;
   }
@@ -332,7 +338,8 @@ std::vector<GameRecord> HistoryStore::games() {
     index[q.value(0).toLongLong()] = games.size();
     games.push_back(std::move(g));
   }
-  if (!q.exec(QStringLiteral("SELECT game, rolls, holds, entry, scratch, points FROM turns ORDER BY game, turn"))) {
+  if (!chosen(QStringLiteral("SELECT game, rolls, holds, entry, scratch, points FROM turns"
+                             " WHERE game IN (SELECT id FROM games %1) ORDER BY game, turn"))) {
     fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
     return {};
   }

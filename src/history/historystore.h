@@ -40,8 +40,8 @@ class HistoryStore {
   // Returns how many were added, or nothing when the database failed.
   std::optional<int> merge(const std::vector<GameRecord>& games);
 
-  // Every game, oldest first.
-  std::vector<GameRecord> games();
+  // Every game, oldest first; or with `id`, that game alone if it is kept.
+  std::vector<GameRecord> games(const std::optional<std::string>& id = std::nullopt);
   // The figures of every game, oldest first, for the statistics.
   std::vector<GameSummary> summaries();
 

@@ -56,6 +56,8 @@ TEST_F(Store, KeepsGamesAsSavedAndEachSaveReplacesTheGameWhole) {
   }
   HistoryStore again(path(QStringLiteral("new/folder/history.sqlite")));
   EXPECT_EQ(again.games(), games);
+  EXPECT_EQ(again.games(games[5].id), std::vector<GameRecord>{games[5]});
+  EXPECT_TRUE(again.games("none").empty());
   EXPECT_FALSE(again.problem());
   EXPECT_EQ(mode(path(QStringLiteral("new/folder"))), 0700);
   EXPECT_EQ(mode(path(QStringLiteral("new/folder/history.sqlite"))), 0600);

@@ -7,7 +7,7 @@ namespace korvex {
 
 void frmPlay::statisticsOption() {
   if (runtime_.history == nullptr) return;
-  if (statistics_ == nullptr) statistics_ = new StatisticsWindow(*runtime_.history, this);
+  if (statistics_ == nullptr) statistics_ = new StatisticsWindow(*runtime_.history, runtime_.cacheDir, this);
   statistics_->refresh();
   statistics_->show();
   statistics_->raise();

@@ -22,6 +22,7 @@
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "scoring/rows.h"
+#include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
 #include "ui/statistics/tablemodel.h"
 
@@ -58,8 +59,8 @@ QString shownTime(const std::string& utc) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
-    : QWidget(game, Qt::Window), recorder_(recorder) {
+StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game)
+    : QWidget(game, Qt::Window), recorder_(recorder), cacheFolder_(std::move(cacheFolder)) {
   setObjectName(QStringLiteral("statistics"));
   setWindowTitle(tr("Kor-Vex statistics"));
 
@@ -107,14 +108,19 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
   chartsLayout->setColumnStretch(1, 2);
 
   list_ = new TableModel({tr("Started"), tr("Total"), tr("Place"), tr("Finished")}, this);
-  QTableView* list = tableOf(list_, tr("Games, newest first"), true);
-  list->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-  list->setSortingEnabled(true);
+  listView_ = tableOf(list_, tr("Games, newest first"), true);
+  listView_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  listView_->setSortingEnabled(true);
+  auto* analyse = new QPushButton(tr("&Analyse game"));
+  auto* games = new QWidget;
+  auto* gamesLayout = new QVBoxLayout(games);
+  gamesLayout->addWidget(listView_, 1);
+  gamesLayout->addWidget(analyse, 0, Qt::AlignLeft);
 
   auto* tabs = new QTabWidget;
   tabs->addTab(summary, tr("&Summary"));
   tabs->addTab(charts, tr("&Charts"));
-  tabs->addTab(list, tr("&Games"));
+  tabs->addTab(games, tr("&Games"));
 
   keep_ = new QCheckBox(tr("&Keep a record of my games"));
   auto* exportList = new QPushButton(tr("Export &list..."));
@@ -140,6 +146,12 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QWidget* game)
   resize(860, 640);
 
   connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+  const auto analyseCurrent = [this] {
+    const QModelIndex current = listView_->currentIndex();
+    if (current.isValid()) analyseGame(current.row());
+  };
+  connect(analyse, &QPushButton::clicked, this, analyseCurrent);
+  connect(listView_, &QTableView::activated, this, analyseCurrent);
   connect(keep_, &QCheckBox::toggled, this, [this](bool on) { recorder_.setKeepRecord(on); });
   connect(exportList, &QPushButton::clicked, this, [this] { chooseExport(false); });
   connect(exportGames, &QPushButton::clicked, this, [this] { chooseExport(true); });
@@ -170,7 +182,9 @@ void StatisticsWindow::refresh() {
   // The list shows every game of the period, finished or not, newest first.
   auto shown = std::make_shared<std::vector<history::GameSummary>>(history::inPeriod(games_, period, monthAgo));
   auto times = std::make_shared<std::vector<QString>>();
+  listed_.clear();
   for (const history::GameSummary& g : *shown) times->push_back(shownTime(g.started));
+  for (auto g = shown->rbegin(); g != shown->rend(); ++g) listed_.push_back(g->id);
   list_->reset(static_cast<int>(shown->size()), [this, shown, times](int row, int column) -> QVariant {
     const auto n = shown->size() - 1 - static_cast<std::size_t>(row);
     const history::GameSummary& g = (*shown)[n];
@@ -239,6 +253,22 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
     view->setChart(chart);
     delete old;
   }
+}
+
+AnalysisWindow* StatisticsWindow::analyseGame(int row) {
+  const auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
+  const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
+  if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return nullptr;
+  recorder_.flush();
+  const std::vector<GameRecord> games =
+      history::HistoryStore(recorder_.path()).games(listed_[static_cast<std::size_t>(source.row())]);
+  if (games.empty()) return nullptr;
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, this);
+  analysis_->analyse(games.front());
+  analysis_->show();
+  analysis_->raise();
+  analysis_->activateWindow();
+  return analysis_;
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {

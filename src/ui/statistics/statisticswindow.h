@@ -17,6 +17,7 @@ class QTableView;
 
 namespace korvex {
 
+class AnalysisWindow;
 class TableModel;
 namespace history {
 class Recorder;
@@ -27,7 +28,8 @@ class Recorder;
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
-  StatisticsWindow(history::Recorder& recorder, QWidget* game);
+  // `cacheFolder` is where the best play is kept for the analysis of a game.
+  StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game);
 
   // Reads the history afresh and shows it.
   void refresh();
@@ -38,6 +40,8 @@ class StatisticsWindow : public QWidget {
   QString exportGames(const QString& file);
   QString importGames(const QString& file);
   void deleteHistory();
+  // Opens the analysis of the game at `row` of the list as shown.
+  AnalysisWindow* analyseGame(int row);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -53,6 +57,9 @@ class StatisticsWindow : public QWidget {
   static QChart* totalsOverTime(const history::Statistics& s, const QPalette& palette, const QFont& font);
 
   history::Recorder& recorder_;
+  QString cacheFolder_;
+  std::vector<std::string> listed_;  // the ids of the list's games, newest first
+  AnalysisWindow* analysis_ = nullptr;
   std::vector<history::GameSummary> games_;  // every game, oldest first
   QComboBox* period_;
   QLabel* problem_;
@@ -62,6 +69,7 @@ class StatisticsWindow : public QWidget {
   TableModel* bins_;
   TableModel* totals_;
   TableModel* list_;
+  QTableView* listView_;
   QChartView* histogram_;
   QChartView* overTime_;
   QCheckBox* keep_;

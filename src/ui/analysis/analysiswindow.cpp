@@ -1,0 +1,352 @@
+#include "ui/analysis/analysiswindow.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "advisor/tablecache.h"
+#include "ui/language.h"
+#include "ui/statistics/tablemodel.h"
+
+namespace korvex {
+
+namespace {
+
+QString number(double value) { return QLocale().toString(value, 'f', 1); }
+QString signedNumber(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + number(value); }
+
+QString faces(const rules::Dice& dice) {
+  QStringList out;
+  for (const int face : dice) out << QString::number(face);
+  return out.join(u' ');
+}
+
+QString gradeText(advisor::Grade grade) {
+  switch (grade) {
+    case advisor::Grade::kInaccuracy:
+      return AnalysisWindow::tr("inaccuracy");
+    case advisor::Grade::kMistake:
+      return AnalysisWindow::tr("mistake");
+    case advisor::Grade::kBlunder:
+      return AnalysisWindow::tr("blunder");
+    case advisor::Grade::kNone:
+      break;
+  }
+  return {};
+}
+
+// A choice as the player knows it: the dice kept by value, or the row filled.
+QString optionText(const advisor::Option& option, const advisor::Position& from) {
+  if (option.kind == advisor::Option::Kind::kEnter) {
+    const QString row = shownCaption(option.row);
+    const bool scratched =
+        option.points == 0 && (from.rolls == 0 || rules::points(option.row, rules::countFaces(from.dice)) > 0);
+    return scratched ? AnalysisWindow::tr("scratch %1").arg(row)
+                     : AnalysisWindow::tr("%1 for %2").arg(row).arg(option.points);
+  }
+  if (from.rolls == 0) return AnalysisWindow::tr("roll");
+  QStringList kept;
+  for (std::size_t die = 0; die < 5; ++die) {
+    if (option.held[die]) kept << QString::number(from.dice[die]);
+  }
+  return kept.isEmpty() ? AnalysisWindow::tr("roll all five") : AnalysisWindow::tr("keep %1").arg(kept.join(u' '));
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), cacheFolder_(std::move(cacheFolder)) {
+  setObjectName(QStringLiteral("analysis"));
+  setWindowTitle(tr("Kor-Vex game analysis"));
+  figures_ = new QLabel;
+  figures_->setWordWrap(true);
+  figures_->setTextFormat(Qt::PlainText);
+  figures_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  graph_ = new QChartView;
+  graph_->setRenderHint(QPainter::Antialiasing);
+  graph_->setMinimumSize(480, 240);
+  graph_->setAccessibleName(tr("Graph of the expected final score; the table below has its numbers"));
+  detail_ = new QLabel;
+  detail_->setWordWrap(true);
+  detail_->setTextFormat(Qt::PlainText);
+  steps_ = new TableModel({tr("Turn"), tr("Step"), tr("Dice"), tr("Choice made"), tr("Best choice"), tr("Cost"),
+                           tr("Grade"), tr("Luck"), tr("Expected")},
+                          this);
+  stepList_ = new QTableView;
+  stepList_->setModel(steps_);
+  stepList_->setAccessibleName(tr("Steps of the game"));
+  stepList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  stepList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  stepList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  stepList_->verticalHeader()->hide();
+  stepList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  stepList_->horizontalHeader()->setStretchLastSection(true);
+  stepList_->installEventFilter(this);
+  connect(stepList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid() && current.row() != step_) showStep(current.row());
+          });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(figures_);
+  layout->addWidget(graph_, 2);
+  layout->addWidget(detail_);
+  layout->addWidget(stepList_, 1);
+  resize(820, 720);
+}
+
+AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::analyse(const GameRecord& game) {
+  game_ = game;
+  analysis_.reset();
+  steps_->reset(0, {});
+  detail_->clear();
+  figures_->setText(tr("Working out the best play..."));
+  worker_ = std::jthread([this, folder = cacheFolder_.toStdString(), game](const std::stop_token& stop) {
+    auto table = advisor::loadOrSolve(folder, game.rules, stop);
+    if (!table) return;
+    std::shared_ptr<const advisor::GameAnalysis> result;
+    try {
+      result = std::make_shared<advisor::GameAnalysis>(advisor::analyse(advisor::Advisor(std::move(*table)), game));
+    } catch (const std::invalid_argument&) {
+    }
+    QMetaObject::invokeMethod(
+        this, [this, result] { analysed(result); }, Qt::QueuedConnection);
+  });
+}
+
+void AnalysisWindow::analysed(std::shared_ptr<const advisor::GameAnalysis> result) {
+  if (!result) {
+    figures_->setText(tr("This game cannot be analysed: its record is not a game under its rules."));
+    return;
+  }
+  analysis_ = *result;
+  const advisor::GameAnalysis& a = *analysis_;
+  std::array<int, 4> grades{};
+  for (const advisor::Choice& c : a.choices) ++grades[static_cast<std::size_t>(c.grade)];
+  const double mean = a.choices.empty() ? 0.0 : a.lost / static_cast<double>(a.choices.size());
+  QString figures =
+      tr("Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.")
+          .arg(number(a.expected), number(a.lost), signedNumber(a.luck));
+  figures += QLatin1Char(' ');
+  figures += game_.finished
+                 ? tr("Final total: %1 = %2 - %3 %4.")
+                       .arg(QString::number(a.total), number(a.expected), number(a.lost),
+                            (a.luck >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + number(std::abs(a.luck)))
+                 : tr("The game was not finished: %1 points on the card.").arg(a.total);
+  figures += QLatin1Char('\n');
+  figures += tr("Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.")
+                 .arg(a.choices.size())
+                 .arg(grades[1])
+                 .arg(grades[2])
+                 .arg(grades[3])
+                 .arg(QLocale().toString(mean, 'f', 2));
+  figures_->setText(figures);
+
+  steps_->reset(static_cast<int>(a.steps.size()), [this](int row, int column) -> QVariant {
+    const advisor::GameAnalysis& an = *analysis_;
+    const advisor::Step& s = an.steps[static_cast<std::size_t>(row)];
+    if (column == 8) return number(s.expected);
+    if (s.kind == advisor::Step::Kind::kStart) return column == 1 ? tr("Empty card") : QVariant();
+    if (s.kind == advisor::Step::Kind::kRoll) {
+      const advisor::Roll& r = an.rolls[s.index];
+      switch (column) {
+        case 0:
+          return r.turn;
+        case 1:
+          return tr("Roll %1").arg(r.roll);
+        case 2:
+          return faces(r.dice);
+        case 7:
+          return signedNumber(r.luck);
+        default:
+          return {};
+      }
+    }
+    const advisor::Choice& c = an.choices[s.index];
+    switch (column) {
+      case 0:
+        return c.turn;
+      case 1:
+        return tr("Choice");
+      case 2:
+        return c.roll > 0 ? faces(c.from.dice) : QString();
+      case 3:
+        return optionText(c.chosen, c.from);
+      case 4:
+        return optionText(c.best, c.from);
+      case 5:
+        return number(c.cost);
+      case 6:
+        return gradeText(c.grade);
+      default:
+        return {};
+    }
+  });
+  drawGraph();
+  showStep(0);
+  stepList_->setFocus();
+  emit ready();
+}
+
+void AnalysisWindow::showStep(int step) {
+  if (!analysis_) return;
+  step_ = std::clamp(step, 0, static_cast<int>(analysis_->steps.size()) - 1);
+  stepList_->selectRow(step_);
+  const QString text = describe(step_);
+  detail_->setText(text);
+  // The focused list's description changes with the step, so a screen
+  // reader speaks it.
+  stepList_->setAccessibleDescription(text);
+  drawGraph();
+}
+
+QString AnalysisWindow::describe(int step) const {
+  const advisor::GameAnalysis& a = *analysis_;
+  const advisor::Step& s = a.steps[static_cast<std::size_t>(step)];
+  QStringList card;
+  for (int n = 1; n <= step; ++n) {
+    const advisor::Step& earlier = a.steps[static_cast<std::size_t>(n)];
+    if (earlier.kind != advisor::Step::Kind::kChoice) continue;
+    const advisor::Option& chosen = a.choices[earlier.index].chosen;
+    if (chosen.kind == advisor::Option::Kind::kEnter) {
+      card << tr("%1 %2").arg(shownCaption(chosen.row)).arg(chosen.points);
+    }
+  }
+  QString text;
+  if (s.kind == advisor::Step::Kind::kStart) {
+    text = tr("Empty card: best play expects %1.").arg(number(s.expected));
+  } else if (s.kind == advisor::Step::Kind::kRoll) {
+    const advisor::Roll& r = a.rolls[s.index];
+    text = tr("Turn %1, roll %2: %3. Luck %4. Expected final score %5.")
+               .arg(r.turn)
+               .arg(r.roll)
+               .arg(faces(r.dice), signedNumber(r.luck), number(s.expected));
+  } else {
+    const advisor::Choice& c = a.choices[s.index];
+    const QString best = c.cost > 0.0 ? tr("The best was %1, worth %2; this cost %3 points%4.")
+                                            .arg(optionText(c.best, c.from), number(c.best.value), number(c.cost),
+                                                 c.grade == advisor::Grade::kNone
+                                                     ? QString()
+                                                     : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
+                                      : tr("It was the best choice.");
+    text = tr("Turn %1, after roll %2: you chose %3, worth %4 points to come. %5")
+               .arg(c.turn)
+               .arg(c.roll)
+               .arg(optionText(c.chosen, c.from), number(c.chosen.value), best);
+  }
+  if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
+  return text;
+}
+
+void AnalysisWindow::drawGraph() {
+  if (!analysis_) return;
+  const advisor::GameAnalysis& a = *analysis_;
+  const QPalette& p = palette();
+  auto* chart = new QChart;
+  chart->setBackgroundBrush(p.base());
+  chart->legend()->setLabelColor(p.text().color());
+  chart->legend()->setFont(font());
+  chart->setAnimationOptions(QChart::NoAnimation);
+  auto* line = new QLineSeries;
+  line->setName(tr("Expected final score"));
+  line->setPen(QPen(p.text().color(), 1.5));
+  // Marked choices by grade and rolls by luck; a shape as well as a colour.
+  const struct {
+    const char* name;
+    QColor colour;
+    QScatterSeries::MarkerShape shape;
+    qreal size;
+  } kinds[] = {{QT_TR_NOOP("Inaccuracy"), QColor(230, 180, 0), QScatterSeries::MarkerShapeCircle, 10},
+               {QT_TR_NOOP("Mistake"), QColor(240, 110, 0), QScatterSeries::MarkerShapeRectangle, 11},
+               {QT_TR_NOOP("Blunder"), QColor(210, 0, 0), QScatterSeries::MarkerShapeTriangle, 13},
+               {QT_TR_NOOP("Lucky roll"), QColor(0, 150, 70), QScatterSeries::MarkerShapeCircle, 6},
+               {QT_TR_NOOP("Unlucky roll"), QColor(120, 60, 200), QScatterSeries::MarkerShapeRectangle, 6},
+               {QT_TR_NOOP("This step"), p.highlight().color(), QScatterSeries::MarkerShapeCircle, 16}};
+  std::vector<QScatterSeries*> marks;
+  for (const auto& k : kinds) {
+    auto* series = new QScatterSeries;
+    series->setName(tr(k.name));
+    series->setColor(k.colour);
+    series->setBorderColor(p.text().color());
+    series->setMarkerShape(k.shape);
+    series->setMarkerSize(k.size);
+    marks.push_back(series);
+  }
+  marks.back()->setColor(Qt::transparent);
+  marks.back()->setBorderColor(p.highlight().color());
+  double low = a.steps.front().expected;
+  double high = low;
+  for (std::size_t n = 0; n < a.steps.size(); ++n) {
+    const advisor::Step& s = a.steps[n];
+    const QPointF at(static_cast<double>(n), s.expected);
+    line->append(at);
+    low = std::min(low, s.expected);
+    high = std::max(high, s.expected);
+    if (s.kind == advisor::Step::Kind::kChoice && a.choices[s.index].grade != advisor::Grade::kNone) {
+      marks[static_cast<std::size_t>(a.choices[s.index].grade) - 1]->append(at);
+    } else if (s.kind == advisor::Step::Kind::kRoll && a.rolls[s.index].luck != 0.0) {
+      marks[a.rolls[s.index].luck > 0 ? 3 : 4]->append(at);
+    }
+    if (static_cast<int>(n) == step_) marks.back()->append(at);
+  }
+  chart->addSeries(line);
+  for (QScatterSeries* series : marks) chart->addSeries(series);
+  auto* x = new QValueAxis;
+  x->setTitleText(tr("Step"));
+  x->setLabelFormat(QStringLiteral("%d"));
+  x->setRange(0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
+  auto* y = new QValueAxis;
+  y->setTitleText(tr("Expected final score"));
+  y->setRange(std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10);
+  for (QValueAxis* axis : {x, y}) {
+    axis->setLabelsBrush(p.text());
+    axis->setTitleBrush(p.text());
+    axis->setLabelsFont(font());
+    axis->setTitleFont(font());
+    axis->setGridLineColor(p.mid().color());
+    chart->addAxis(axis, axis == x ? Qt::AlignBottom : Qt::AlignLeft);
+  }
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  QChart* old = graph_->chart();
+  graph_->setChart(chart);
+  delete old;
+}
+
+bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == stepList_ && event->type() == QEvent::KeyPress && analysis_) {
+    const int last = static_cast<int>(analysis_->steps.size()) - 1;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        showStep(step_ - 1);
+        return true;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        showStep(step_ + 1);
+        return true;
+      case Qt::Key_Home:
+        showStep(0);
+        return true;
+      case Qt::Key_End:
+        showStep(last);
+        return true;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace korvex

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "advisor/analysis.h"
+#include "game/gamerecord.h"
+
+class QChartView;
+class QLabel;
+class QTableView;
+
+namespace korvex {
+
+class TableModel;
+
+// One recorded game held against best play: the expected final score after
+// every roll and choice as a graph, each choice's cost and grade, each
+// roll's luck, and the game's figures. Left and Right step through the game,
+// Home and End go to its start and end. The best play is read from the cache
+// folder, or worked out, on a thread of its own.
+class AnalysisWindow : public QWidget {
+  Q_OBJECT
+ public:
+  AnalysisWindow(QString cacheFolder, QWidget* parent);
+  ~AnalysisWindow() override;
+
+  void analyse(const GameRecord& game);
+
+  // The step shown, 0 for the empty card; for tests and the keys.
+  int step() const { return step_; }
+  void showStep(int step);
+  const std::optional<advisor::GameAnalysis>& analysis() const { return analysis_; }
+
+ signals:
+  // The analysis is shown.
+  void ready();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void analysed(std::shared_ptr<const advisor::GameAnalysis> analysis);
+  void drawGraph();
+  QString describe(int step) const;
+
+  QString cacheFolder_;
+  GameRecord game_;
+  std::optional<advisor::GameAnalysis> analysis_;
+  int step_ = 0;
+  QLabel* figures_;
+  QChartView* graph_;
+  QLabel* detail_;
+  TableModel* steps_;
+  QTableView* stepList_;
+  std::jthread worker_;
+};
+
+}  // namespace korvex
