@@ -306,6 +306,7 @@ void AnalysisWindow::drawGraph() {
   x->setRange(0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
   auto* y = new QValueAxis;
   y->setTitleText(tr("Expected final score"));
+  y->setLabelFormat(QStringLiteral("%d"));
   y->setRange(std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10);
   for (QValueAxis* axis : {x, y}) {
     axis->setLabelsBrush(p.text());

@@ -199,6 +199,8 @@ void StatisticsWindow::refresh() {
         return g.finished ? tr("Finished") : tr("Not finished");
     }
   });
+  // A list reached by Tab starts at its first game, so Enter analyses it.
+  if (!shown->empty()) listView_->setCurrentIndex(listView_->model()->index(0, 0));
 }
 
 void StatisticsWindow::showFigures(const history::Statistics& s) {

@@ -1,5 +1,7 @@
 #include "ui/statistics/tablemodel.h"
 
+#include <QLocale>
+
 namespace korvex {
 
 TableModel::TableModel(QStringList headers, QObject* parent)
@@ -21,7 +23,13 @@ int TableModel::columnCount(const QModelIndex& parent) const {
 QVariant TableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !cell_) return {};
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return cell_(index.row(), index.column());
-  if (role == Qt::TextAlignmentRole && index.column() > 0) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::TextAlignmentRole) {
+    // Numbers line up on the right, words on the left.
+    const QVariant value = cell_(index.row(), index.column());
+    bool number = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double;
+    if (!number) QLocale().toDouble(value.toString().remove(u'+'), &number);
+    return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  }
   return {};
 }
 
