@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QChartView>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <future>
 
 #include "../tests/history/games.h"
+#include "advisor/tablecache.h"
+#include "history/analyst.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "ui/statistics/statisticswindow.h"
@@ -89,6 +93,28 @@ void StatisticsOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(StatisticsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The points given away in each of 10,000 games, worked out for the
+// statistics' chart off the window's thread; the best play is read from a
+// cache folder solved once before.
+void AnalyseHistory(benchmark::State& state) {
+  static QTemporaryDir dir;
+  const std::string cache = dir.filePath(QStringLiteral("cache")).toStdString();
+  advisor::loadOrSolve(cache, rules::kGameRules);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString copy = dir.filePath(QStringLiteral("copy.sqlite"));
+    QFile::remove(copy);
+    QFile::copy(generatedHistory(), copy);
+    std::promise<void> finished;
+    state.ResumeTiming();
+    const history::Analyst analyst(copy, cache, [&finished](int, int left) {
+      if (left == 0) finished.set_value();
+    });
+    finished.get_future().wait();
+  }
+}
+BENCHMARK(AnalyseHistory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void HistoryBytesPerGame(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(generatedHistory());

@@ -16,7 +16,7 @@ bool writeJsonLines(QIODevice& out, const std::vector<GameRecord>& games);
 bool writeCsv(QIODevice& out, const std::vector<GameRecord>& games);
 
 // A line longer than this is not a game record, and is not kept in memory.
-inline constexpr qint64 kLongestLine = 64 * 1024;
+inline constexpr qint64 kLongestLine = qint64{64} * 1024;
 
 struct ReadGames {
   std::vector<GameRecord> games;

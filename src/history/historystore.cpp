@@ -48,6 +48,18 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " PRIMARY KEY(game, turn)) WITHOUT ROWID",
         "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
     },
+    {
+        // What each finished game's analysis found, so that the statistics
+        // need not work it out again.
+        "CREATE TABLE analyses("
+        " game INTEGER PRIMARY KEY REFERENCES games(id),"
+        " lost REAL NOT NULL,"
+        " luck REAL NOT NULL,"
+        " choices INTEGER NOT NULL,"
+        " inaccuracies INTEGER NOT NULL,"
+        " mistakes INTEGER NOT NULL,"
+        " blunders INTEGER NOT NULL)",
+    },
 };
 
 // SQLite's own codes for a file that is not a database, or a damaged one.
@@ -246,6 +258,9 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
   q.addBindValue(QString::fromStdString(game.id));
   if (!q.exec() || !q.next()) return (why = q.lastError().text()), false;
   const qlonglong key = q.value(0).toLongLong();
+  q.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
+  q.addBindValue(key);
+  if (!q.exec()) return (why = q.lastError().text()), false;
   q.prepare(
       QStringLiteral("INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points) VALUES(?, ?, ?, ?, ?, ?, ?)"
                      " ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
@@ -365,9 +380,10 @@ std::vector<GameSummary> HistoryStore::summaries() {
   q.setForwardOnly(true);
   // One row a game: its entries folded into "row:points" pairs.
   if (!q.exec(QStringLiteral("SELECT g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
-                             " group_concat(t.entry || ':' || t.points) FROM games g"
-                             " LEFT JOIN turns t ON t.game = g.id AND t.entry IS NOT NULL"
-                             " GROUP BY g.id ORDER BY g.started, g.id"))) {
+                             " (SELECT group_concat(t.entry || ':' || t.points) FROM turns t"
+                             "  WHERE t.game = g.id AND t.entry IS NOT NULL),"
+                             " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders FROM games g"
+                             " LEFT JOIN analyses a ON a.game = g.id ORDER BY g.started, g.id"))) {
     fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
     return games;
   }
@@ -385,9 +401,29 @@ std::vector<GameSummary> HistoryStore::summaries() {
       const int row = pair.left(colon).toInt();
       if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
     }
+    if (!q.value(7).isNull()) {
+      g.analysis = AnalysisFigures{q.value(7).toDouble(),
+                                   q.value(8).toDouble(),
+                                   q.value(9).toInt(),
+                                   {q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt()}};
+    }
     games.push_back(std::move(g));
   }
   return games;
+}
+
+bool HistoryStore::saveAnalysis(const std::string& id, const AnalysisFigures& figures) {
+  if (!usable_) return false;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(
+      QStringLiteral("INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
+                     " SELECT id, ?, ?, ?, ?, ?, ? FROM games WHERE uid = ?"));
+  q.addBindValue(figures.lost);
+  q.addBindValue(figures.luck);
+  q.addBindValue(figures.choices);
+  for (const int count : figures.graded) q.addBindValue(count);
+  q.addBindValue(QString::fromStdString(id));
+  return q.exec() || fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
 }
 
 bool HistoryStore::keepRecord() {
@@ -411,8 +447,9 @@ bool HistoryStore::clear() {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM turns")) &&
-                       q.exec(QStringLiteral("DELETE FROM games")) && q.exec(QStringLiteral("COMMIT"));
+  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM analyses")) &&
+                       q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
+                       q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
     const QString why = q.lastError().text();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

@@ -13,7 +13,7 @@
 // that made it.
 namespace korvex::history {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 class HistoryStore {
  public:
@@ -44,6 +44,10 @@ class HistoryStore {
   std::vector<GameRecord> games(const std::optional<std::string>& id = std::nullopt);
   // The figures of every game, oldest first, for the statistics.
   std::vector<GameSummary> summaries();
+
+  // Keeps what the analysis of a finished game found; a game saved again
+  // loses it, to be analysed afresh.
+  bool saveAnalysis(const std::string& id, const AnalysisFigures& figures);
 
   bool keepRecord();
   bool setKeepRecord(bool keep);

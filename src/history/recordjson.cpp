@@ -75,7 +75,7 @@ bool flag(const QJsonValue& value, const char* key) {
 
 QJsonArray array(const QJsonValue& value, const char* key, qsizetype most) {
   if (!value.isArray()) refuse(std::string(key) + " is not a list");
-  const QJsonArray a = value.toArray();
+  QJsonArray a = value.toArray();
   if (a.size() > most) refuse(std::string(key) + " has more than " + std::to_string(most) + " items");
   return a;
 }
@@ -90,7 +90,7 @@ std::string timestamp(const QJsonValue& value, const char* key) {
 
 Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
   Turn turn;
-  for (const QJsonValue& roll : array(o.value(QLatin1String("rolls")), "rolls", 3)) {
+  for (const auto& roll : array(o.value(QLatin1String("rolls")), "rolls", 3)) {
     const QJsonArray values = array(roll, "a roll", 5);
     if (values.size() != 5) refuse("a roll does not have five dice");
     rules::Dice dice{};
@@ -100,9 +100,9 @@ Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
     turn.rolls.push_back(dice);
   }
   const QJsonValue holds = o.value(QLatin1String("holds"));
-  for (const QJsonValue& hold : holds.isUndefined() ? QJsonArray() : array(holds, "holds", 2)) {
+  for (const auto& hold : holds.isUndefined() ? QJsonArray() : array(holds, "holds", 2)) {
     Held held{};
-    for (const QJsonValue& position : array(hold, "a hold", 5)) {
+    for (const auto& position : array(hold, "a hold", 5)) {
       const int die = whole(position, "a held die", 1, 5);
       if (held[static_cast<std::size_t>(die) - 1]) refuse("a hold names a die twice");
       held[static_cast<std::size_t>(die) - 1] = true;
@@ -167,7 +167,7 @@ GameRecord readRecord(const QJsonObject& o) {
 
   std::set<Row> filled;
   const QJsonArray turns = array(o.value(QLatin1String("turns")), "turns", kRows);
-  for (const QJsonValue& t : turns) {
+  for (const auto& t : turns) {
     if (!t.isObject()) refuse("a turn is not an object");
     if (!r.turns.empty() && !r.turns.back().entry) refuse("a turn before the last has no entry");
     r.turns.push_back(readTurn(t.toObject(), filled));

@@ -8,6 +8,19 @@ namespace korvex::history {
 
 namespace {
 
+// The mean of each value and the nine before it, fewer at the start.
+template <class T>
+std::vector<double> movingMeanOf(const std::vector<T>& values) {
+  std::vector<double> means;
+  double window = 0.0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    window += values[i];
+    if (i >= 10) window -= values[i - 10];
+    means.push_back(window / static_cast<double>(std::min<std::size_t>(i + 1, 10)));
+  }
+  return means;
+}
+
 Spread spreadOf(std::vector<int> totals) {
   Spread s;
   s.games = static_cast<int>(totals.size());
@@ -60,7 +73,9 @@ Statistics computeStatistics(const std::vector<GameSummary>& games) {
       ++(points > 0 ? s.rows[row].withPoints : s.rows[row].scratched);
     }
     if (g.points[kKorvex].value_or(0) > 0) ++s.fiveEqual;
+    if (g.analysis) s.lost.push_back(g.analysis->lost);
   }
+  s.movingLost = movingMeanOf(s.lost);
   s.all = spreadOf(s.totals);
   s.last10 = spreadOf(lastOf(s.totals, 10));
   s.last100 = spreadOf(lastOf(s.totals, 100));
@@ -70,13 +85,8 @@ Statistics computeStatistics(const std::vector<GameSummary>& games) {
   s.bonusRate = bonuses / n;
   for (std::size_t row = 0; row < kRows; ++row) s.rows[row].meanPoints = rowSums[row] / n;
   s.histogram.assign(static_cast<std::size_t>(s.all.best / kBinWidth) + 1, 0);
-  double window = 0.0;
-  for (std::size_t i = 0; i < s.totals.size(); ++i) {
-    ++s.histogram[static_cast<std::size_t>(s.totals[i] / kBinWidth)];
-    window += s.totals[i];
-    if (i >= 10) window -= s.totals[i - 10];
-    s.movingMean.push_back(window / static_cast<double>(std::min<std::size_t>(i + 1, 10)));
-  }
+  for (const int total : s.totals) ++s.histogram[static_cast<std::size_t>(total / kBinWidth)];
+  s.movingMean = movingMeanOf(s.totals);
   return s;
 }
 

@@ -42,6 +42,8 @@ struct Statistics {
   std::vector<int> histogram;      // games by total: bin i holds i * 10 .. i * 10 + 9
   std::vector<int> totals;         // oldest first
   std::vector<double> movingMean;  // the mean of each total and the nine before it
+  std::vector<double> lost;        // points given away in each analysed game, oldest first
+  std::vector<double> movingLost;  // the mean of each and the nine before it
 };
 
 Statistics computeStatistics(const std::vector<GameSummary>& games);

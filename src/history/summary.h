@@ -8,6 +8,14 @@
 
 namespace korvex::history {
 
+// What the analysis against best play found in a game.
+struct AnalysisFigures {
+  double lost = 0.0;  // expected points given away in choices
+  double luck = 0.0;
+  int choices = 0;
+  std::array<int, 3> graded{};  // inaccuracies, mistakes, blunders
+};
+
 // What the statistics read of one game.
 struct GameSummary {
   std::string id{};
@@ -17,6 +25,7 @@ struct GameSummary {
   int bonus = 0;
   std::optional<int> place{};
   std::array<std::optional<int>, kRows> points{};  // what each row took; none while open
+  std::optional<AnalysisFigures> analysis{};       // once a finished game is analysed
 };
 
 }  // namespace korvex::history

@@ -7,8 +7,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <numeric>
+#include <thread>
 
+#include "advisor/analysis.h"
+#include "advisor/tablecache.h"
 #include "games.h"
+#include "history/analyst.h"
 #include "history/historystore.h"
 
 namespace korvex::history {
@@ -101,6 +107,63 @@ TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
       EXPECT_NEAR(s.movingMean[i], mean / static_cast<double>(i - from + 1), 1e-9) << i;
     }
   }
+}
+
+// The analyst works out every finished game not analysed yet, as the
+// advisor's own analysis of it, and the statistics follow the points given away.
+TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
+  std::mt19937 random(13);
+  std::vector<GameRecord> games;
+  for (int n = 0; n < 6; ++n) {
+    games.push_back(test::randomGame(random, n == 2 ? 5 : kRows, "a" + std::to_string(n),
+                                     "2026-12-0" + std::to_string(n + 1) + "T10:00:00Z"));
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("h.sqlite"));
+  HistoryStore(path).merge(games);
+  std::vector<std::pair<int, int>> told;
+  std::mutex mutex;
+  const auto finished = [&] {
+    const std::lock_guard lock(mutex);
+    return !told.empty() && told.back().second == 0;
+  };
+  {
+    Analyst analyst(path, dir.filePath(QStringLiteral("cache")).toStdString(), [&](int done, int left) {
+      const std::lock_guard lock(mutex);
+      told.emplace_back(done, left);
+    });
+    for (int waited = 0; waited < 600 && !finished(); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), std::pair(5, 0));
+
+  const advisor::Advisor advisor(
+      *advisor::loadOrSolve(dir.filePath(QStringLiteral("cache")).toStdString(), rules::kGameRules));
+  const std::vector<GameSummary> summaries = HistoryStore(path).summaries();
+  std::vector<double> lost;
+  for (std::size_t n = 0; n < games.size(); ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(summaries[n].analysis.has_value(), games[n].finished);
+    if (!games[n].finished) continue;
+    const advisor::GameAnalysis a = advisor::analyse(advisor, games[n]);
+    EXPECT_NEAR(summaries[n].analysis->lost, a.lost, 1e-9);
+    EXPECT_NEAR(summaries[n].analysis->luck, a.luck, 1e-9);
+    EXPECT_EQ(summaries[n].analysis->choices, static_cast<int>(a.choices.size()));
+    lost.push_back(a.lost);
+  }
+  const Statistics s = computeStatistics(summaries);
+  EXPECT_EQ(s.lost.size(), lost.size());
+  for (std::size_t n = 0; n < lost.size(); ++n) EXPECT_NEAR(s.lost[n], lost[n], 1e-9);
+  EXPECT_NEAR(s.movingLost.back(), std::accumulate(lost.begin(), lost.end(), 0.0) / static_cast<double>(lost.size()),
+              1e-9);
+
+  told.clear();
+  {
+    Analyst again(path, dir.filePath(QStringLiteral("cache")).toStdString(),
+                  [&](int d, int l) { told.emplace_back(d, l); });
+  }
+  EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST(Statistics, NoFinishedGameGivesEmptyFigures) {

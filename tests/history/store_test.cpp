@@ -63,6 +63,22 @@ TEST_F(Store, KeepsGamesAsSavedAndEachSaveReplacesTheGameWhole) {
   EXPECT_EQ(mode(path(QStringLiteral("new/folder/history.sqlite"))), 0600);
 }
 
+TEST_F(Store, AGameSavedAgainIsAnalysedAfresh) {
+  const std::vector<GameRecord> games = someGames(2);
+  HistoryStore store(path());
+  for (const GameRecord& g : games) store.save(g);
+  for (const GameRecord& g : games) EXPECT_TRUE(store.saveAnalysis(g.id, {1.0, 2.0, 3, {}}));
+  EXPECT_TRUE(store.saveAnalysis("no such game", {1.0, 2.0, 3, {}}));
+  store.save(games[1]);
+  const std::vector<GameSummary> summaries = store.summaries();
+  ASSERT_EQ(summaries.size(), 2u);
+  EXPECT_TRUE(summaries[0].analysis);
+  EXPECT_FALSE(summaries[1].analysis);
+  EXPECT_TRUE(store.clear());
+  store.save(games[0]);
+  EXPECT_FALSE(store.summaries()[0].analysis);
+}
+
 TEST_F(Store, MergeAddsOnlyGamesNotKept) {
   const std::vector<GameRecord> games = someGames(6);
   HistoryStore store(path());
@@ -130,6 +146,12 @@ TEST_F(Store, OpensAFileOfTheFirstVersion) {
   EXPECT_EQ(g.turns[1].entry, kAces);
   EXPECT_TRUE(g.turns[2].scratch);
   EXPECT_FALSE(store.keepRecord());
+  // Brought up to the present version: it keeps analyses.
+  EXPECT_TRUE(store.saveAnalysis("old", {12.5, -3.25, 3, {1, 0, 1}}));
+  const std::vector<GameSummary> summaries = store.summaries();
+  ASSERT_TRUE(summaries[0].analysis);
+  EXPECT_EQ(summaries[0].analysis->lost, 12.5);
+  EXPECT_EQ(summaries[0].analysis->graded, (std::array<int, 3>{1, 0, 1}));
 }
 
 TEST_F(Store, ANewerVersionIsLeftAlone) {

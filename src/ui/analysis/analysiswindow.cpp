@@ -123,7 +123,7 @@ void AnalysisWindow::analyse(const GameRecord& game) {
   });
 }
 
-void AnalysisWindow::analysed(std::shared_ptr<const advisor::GameAnalysis> result) {
+void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>& result) {
   if (!result) {
     figures_->setText(tr("This game cannot be analysed: its record is not a game under its rules."));
     return;

@@ -42,7 +42,7 @@ class AnalysisWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void analysed(std::shared_ptr<const advisor::GameAnalysis> analysis);
+  void analysed(const std::shared_ptr<const advisor::GameAnalysis>& analysis);
   void drawGraph();
   QString describe(int step) const;
 

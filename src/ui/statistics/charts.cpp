@@ -53,7 +53,7 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   x->setRange(-0.5, static_cast<double>(std::max<std::size_t>(s.histogram.size(), 1)) - 0.5);
   for (std::size_t bin = 0; bin < s.histogram.size(); ++bin) {
     *games << s.histogram[bin];
-    if (bin % 5 == 0) x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), bin - 0.5);
+    if (bin % 5 == 0) x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), static_cast<double>(bin) - 0.5);
   }
   auto* series = new QBarSeries;
   series->append(games);
@@ -73,35 +73,38 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   return chart;
 }
 
-QChart* StatisticsWindow::totalsOverTime(const history::Statistics& s, const QPalette& palette, const QFont& font) {
-  QChart* chart = chartIn(palette, font, tr("Totals over time"));
-  auto* totals = new QLineSeries;
-  totals->setName(tr("Total"));
+// One value a game and the mean of the last ten, against the game's number.
+QChart* StatisticsWindow::overTime(const OverTime& what, const QPalette& palette, const QFont& font) {
+  QChart* chart = chartIn(palette, font, what.title);
+  auto* values = new QLineSeries;
+  values->setName(what.valueName);
   auto* mean = new QLineSeries;
   mean->setName(tr("Mean of the last 10"));
-  QList<QPointF> totalPoints, meanPoints;
-  for (std::size_t i = 0; i < s.totals.size(); ++i) {
-    totalPoints << QPointF(static_cast<double>(i + 1), s.totals[i]);
-    meanPoints << QPointF(static_cast<double>(i + 1), s.movingMean[i]);
+  QList<QPointF> valuePoints, meanPoints;
+  double highest = 10.0;
+  for (std::size_t i = 0; i < what.values.size(); ++i) {
+    valuePoints << QPointF(static_cast<double>(i + 1), what.values[i]);
+    meanPoints << QPointF(static_cast<double>(i + 1), what.means[i]);
+    highest = std::max(highest, what.values[i]);
   }
-  totals->replace(totalPoints);
+  values->replace(valuePoints);
   mean->replace(meanPoints);
-  totals->setPen(QPen(palette.highlight().color(), 1));
+  values->setPen(QPen(palette.highlight().color(), 1));
   mean->setPen(QPen(palette.text().color(), 2, Qt::DashLine));
-  chart->addSeries(totals);
+  chart->addSeries(values);
   chart->addSeries(mean);
   auto* x = new QValueAxis;
   x->setLabelFormat(QStringLiteral("%d"));
-  x->setRange(1, std::max<double>(2, static_cast<double>(s.totals.size())));
+  x->setRange(1, std::max<double>(2, static_cast<double>(what.values.size())));
   dress(x, palette, font, tr("Game"));
   auto* y = new QValueAxis;
   y->setLabelFormat(QStringLiteral("%d"));
-  y->setRange(0, std::max(10, s.all.best));
+  y->setRange(0, highest);
   y->applyNiceNumbers();
-  dress(y, palette, font, tr("Total"));
+  dress(y, palette, font, what.valueName);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  for (QLineSeries* series : {totals, mean}) {
+  for (QLineSeries* series : {values, mean}) {
     series->attachAxis(x);
     series->attachAxis(y);
   }

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "history/analyst.h"
 #include "history/exchange.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
@@ -73,6 +74,9 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   top->addWidget(period_);
   top->addStretch();
 
+  analysing_ = new QLabel;
+  analysing_->setTextFormat(Qt::PlainText);
+  analysing_->hide();
   problem_ = new QLabel;
   problem_->setWordWrap(true);
   problem_->setTextFormat(Qt::PlainText);
@@ -90,9 +94,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
   totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of 10")}, this);
+  lost_ = new TableModel({tr("Game"), tr("Points given away"), tr("Mean of 10")}, this);
   histogram_ = new QChartView;
   overTime_ = new QChartView;
-  for (QChartView* view : {histogram_, overTime_}) {
+  lostOverTime_ = new QChartView;
+  for (QChartView* view : {histogram_, overTime_, lostOverTime_}) {
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(360, 240);
   }
@@ -104,6 +110,10 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   chartsLayout->addWidget(tableOf(bins_, tr("Games by total")), 0, 1);
   chartsLayout->addWidget(overTime_, 1, 0);
   chartsLayout->addWidget(tableOf(totals_, tr("Totals over time")), 1, 1);
+  chartsLayout->addWidget(lostOverTime_, 2, 0);
+  chartsLayout->addWidget(tableOf(lost_, tr("Points given away per game")), 2, 1);
+  lostOverTime_->setAccessibleName(
+      tr("Chart of the points given away in each game against best play; its numbers are in the table beside it"));
   chartsLayout->setColumnStretch(0, 3);
   chartsLayout->setColumnStretch(1, 2);
 
@@ -139,6 +149,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(problem_);
+  layout->addWidget(analysing_);
   layout->addWidget(tabs, 1);
   layout->addWidget(keep_);
   layout->addLayout(buttons);
@@ -164,10 +175,13 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   connect(&recorder_, &history::Recorder::failed, this, &StatisticsWindow::refresh);
 }
 
+StatisticsWindow::~StatisticsWindow() = default;
+
 void StatisticsWindow::refresh() {
   recorder_.flush();
   history::HistoryStore store(recorder_.path());
   games_ = store.summaries();
+  analyseWaitingGames();
   const std::optional<QString> problem = recorder_.problem() ? recorder_.problem() : store.problem();
   problem_->setText(problem ? tr("Your games cannot be kept: %1").arg(*problem) : QString());
   problem_->setVisible(problem.has_value());
@@ -185,7 +199,7 @@ void StatisticsWindow::refresh() {
   listed_.clear();
   for (const history::GameSummary& g : *shown) times->push_back(shownTime(g.started));
   for (auto g = shown->rbegin(); g != shown->rend(); ++g) listed_.push_back(g->id);
-  list_->reset(static_cast<int>(shown->size()), [this, shown, times](int row, int column) -> QVariant {
+  list_->reset(static_cast<int>(shown->size()), [shown, times](int row, int column) -> QVariant {
     const auto n = shown->size() - 1 - static_cast<std::size_t>(row);
     const history::GameSummary& g = (*shown)[n];
     switch (column) {
@@ -243,18 +257,51 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
     if (column == 1) return bins[static_cast<std::size_t>(row)];
     return QStringLiteral("%1-%2").arg(row * history::kBinWidth).arg(row * history::kBinWidth + history::kBinWidth - 1);
   });
-  totals_->reset(static_cast<int>(s.totals.size()),
-                 [totals = s.totals, means = s.movingMean](int row, int column) -> QVariant {
-                   if (column == 0) return row + 1;
-                   if (column == 1) return totals[static_cast<std::size_t>(row)];
-                   return number(means[static_cast<std::size_t>(row)]);
-                 });
+  const OverTime totals{tr("Totals over time"), tr("Total"), {s.totals.begin(), s.totals.end()}, s.movingMean};
+  const OverTime lost{tr("Points given away per game"), tr("Points given away"), s.lost, s.movingLost};
+  for (auto [model, what] : {std::pair{totals_, &totals}, std::pair{lost_, &lost}}) {
+    model->reset(
+        static_cast<int>(what->values.size()),
+        [whole = what == &totals, values = what->values, means = what->means](int row, int column) -> QVariant {
+          const auto n = static_cast<std::size_t>(row);
+          if (column == 0) return row + 1;
+          if (column == 1) return whole ? QVariant(static_cast<int>(values[n])) : QVariant(number(values[n]));
+          return number(means[n]);
+        });
+  }
   for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
-                             std::pair{overTime_, totalsOverTime(s, palette(), font())}}) {
+                             std::pair{overTime_, overTime(totals, palette(), font())},
+                             std::pair{lostOverTime_, overTime(lost, palette(), font())}}) {
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
   }
+}
+
+// The points given away need each game analysed once, which for many games
+// takes a while: it is done beside the window, which shows what is done
+// meanwhile and the whole when it ends.
+void StatisticsWindow::analyseWaitingGames() {
+  if (analyst_ || cacheFolder_.isNull()) return;
+  const auto waiting = std::count_if(games_.begin(), games_.end(),
+                                     [](const history::GameSummary& g) { return g.finished && !g.analysis; });
+  // Games that cannot be analysed stay waiting: one try for each new count.
+  if (waiting == 0 || waiting == triedWaiting_) return;
+  triedWaiting_ = waiting;
+  analysing_->setText(tr("Analysing your games against best play: %1 to do.").arg(waiting));
+  analysing_->show();
+  analyst_ =
+      std::make_unique<history::Analyst>(recorder_.path(), cacheFolder_.toStdString(), [this](int done, int left) {
+        QMetaObject::invokeMethod(this, [this, done, left] {
+          if (left > 0) {
+            analysing_->setText(tr("Analysing your games against best play: %1 done, %2 to do.").arg(done).arg(left));
+            return;
+          }
+          analysing_->hide();
+          analyst_.reset();
+          refresh();
+        });
+      });
 }
 
 AnalysisWindow* StatisticsWindow::analyseGame(int row) {

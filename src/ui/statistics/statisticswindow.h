@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "game/gamerecord.h"
@@ -20,8 +21,9 @@ namespace korvex {
 class AnalysisWindow;
 class TableModel;
 namespace history {
+class Analyst;
 class Recorder;
-}
+}  // namespace history
 
 // The player's history beside the game: figures and charts over a period,
 // every game in a list, export and import, and whether games are kept.
@@ -30,6 +32,7 @@ class StatisticsWindow : public QWidget {
  public:
   // `cacheFolder` is where the best play is kept for the analysis of a game.
   StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game);
+  ~StatisticsWindow() override;
 
   // Reads the history afresh and shows it.
   void refresh();
@@ -54,7 +57,14 @@ class StatisticsWindow : public QWidget {
   void chooseImport();
   void confirmDelete();
   static QChart* totalsHistogram(const history::Statistics& s, const QPalette& palette, const QFont& font);
-  static QChart* totalsOverTime(const history::Statistics& s, const QPalette& palette, const QFont& font);
+  struct OverTime {
+    QString title;
+    QString valueName;
+    std::vector<double> values;
+    std::vector<double> means;
+  };
+  static QChart* overTime(const OverTime& what, const QPalette& palette, const QFont& font);
+  void analyseWaitingGames();
 
   history::Recorder& recorder_;
   QString cacheFolder_;
@@ -72,6 +82,11 @@ class StatisticsWindow : public QWidget {
   QTableView* listView_;
   QChartView* histogram_;
   QChartView* overTime_;
+  QChartView* lostOverTime_;
+  TableModel* lost_;
+  QLabel* analysing_;
+  std::unique_ptr<history::Analyst> analyst_;
+  std::ptrdiff_t triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
   QCheckBox* keep_;
   QLabel* said_;
 };
