@@ -116,6 +116,181 @@
     </message>
 </context>
 <context>
+    <name>korvex::AnalysisWindow</name>
+    <message>
+        <source>inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>grober Fehler</translation>
+    </message>
+    <message>
+        <source>scratch %1</source>
+        <translation>%1 streichen</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>roll</source>
+        <translation>würfeln</translation>
+    </message>
+    <message>
+        <source>roll all five</source>
+        <translation>alle fünf würfeln</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>%1 behalten</translation>
+    </message>
+    <message>
+        <source>Kor-Vex game analysis</source>
+        <translation>Kor-Vex-Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Graph of the expected final score; the table below has its numbers</source>
+        <translation>Diagramm des erwarteten Endergebnisses; seine Zahlen stehen in der Tabelle darunter</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Choice made</source>
+        <translation>Getroffene Wahl</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Beste Wahl</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Steps of the game</source>
+        <translation>Schritte des Spiels</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <translation>Das beste Spiel wird berechnet...</translation>
+    </message>
+    <message>
+        <source>This game cannot be analysed: its record is not a game under its rules.</source>
+        <translation>Dieses Spiel kann nicht analysiert werden: Seine Aufzeichnung ist kein Spiel nach seinen Regeln.</translation>
+    </message>
+    <message>
+        <source>Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.</source>
+        <translation>Bestes Spiel erwartet von einem leeren Spielblock %1. Bei Entscheidungen verschenkte Punkte: %2. Glück der Würfe: %3.</translation>
+    </message>
+    <message>
+        <source>Final total: %1 = %2 - %3 %4.</source>
+        <translation>Endsumme: %1 = %2 - %3 %4.</translation>
+    </message>
+    <message>
+        <source>The game was not finished: %1 points on the card.</source>
+        <translation>Das Spiel wurde nicht beendet: %1 Punkte auf dem Spielblock.</translation>
+    </message>
+    <message>
+        <source>Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.</source>
+        <translation>Entscheidungen: %1, davon Ungenauigkeiten: %2, Fehler: %3, grobe Fehler: %4. Mittlere Kosten je Entscheidung: %5.</translation>
+    </message>
+    <message>
+        <source>Empty card</source>
+        <translation>Leerer Spielblock</translation>
+    </message>
+    <message>
+        <source>Roll %1</source>
+        <translation>Wurf %1</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Entscheidung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Empty card: best play expects %1.</source>
+        <translation>Leerer Spielblock: Bestes Spiel erwartet %1.</translation>
+    </message>
+    <message>
+        <source>Turn %1, roll %2: %3. Luck %4. Expected final score %5.</source>
+        <translation>Runde %1, Wurf %2: %3. Glück %4. Erwartetes Endergebnis %5.</translation>
+    </message>
+    <message>
+        <source>The best was %1, worth %2; this cost %3 points%4.</source>
+        <translation>Am besten war %1 mit %2; das kostete %3 Punkte%4.</translation>
+    </message>
+    <message>
+        <source>It was the best choice.</source>
+        <translation>Das war die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2: you chose %3, worth %4 points to come. %5</source>
+        <translation>Runde %1, nach Wurf %2: Sie wählten %3, mit %4 noch zu erwartenden Punkten. %5</translation>
+    </message>
+    <message>
+        <source>Card so far: %1.</source>
+        <translation>Spielblock bisher: %1.</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartetes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>Lucky roll</source>
+        <translation>Glückswurf</translation>
+    </message>
+    <message>
+        <source>Unlucky roll</source>
+        <translation>Pechwurf</translation>
+    </message>
+    <message>
+        <source>This step</source>
+        <translation>Dieser Schritt</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -391,6 +566,30 @@
     <message>
         <source>Other lines not read: %1.</source>
         <translation>Weitere nicht gelesene Zeilen: %1.</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Verschenkte Punkte</translation>
+    </message>
+    <message>
+        <source>Points given away per game</source>
+        <translation>Verschenkte Punkte je Spiel</translation>
+    </message>
+    <message>
+        <source>Chart of the points given away in each game against best play; its numbers are in the table beside it</source>
+        <translation>Diagramm der gegenüber bestem Spiel verschenkten Punkte jedes Spiels; seine Zahlen stehen in der Tabelle daneben</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse game</source>
+        <translation>Spiel a&amp;nalysieren</translation>
+    </message>
+    <message>
+        <source>Analysing your games against best play: %1 to do.</source>
+        <translation>Ihre Spiele werden mit bestem Spiel verglichen: %1 offen.</translation>
+    </message>
+    <message>
+        <source>Analysing your games against best play: %1 done, %2 to do.</source>
+        <translation>Ihre Spiele werden mit bestem Spiel verglichen: %1 erledigt, %2 offen.</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,181 @@
     </message>
 </context>
 <context>
+    <name>korvex::AnalysisWindow</name>
+    <message>
+        <source>inaccuracy</source>
+        <translation>imprécision</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gaffe</translation>
+    </message>
+    <message>
+        <source>scratch %1</source>
+        <translation>barrer %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>roll</source>
+        <translation>lancer</translation>
+    </message>
+    <message>
+        <source>roll all five</source>
+        <translation>lancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>keep %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>Kor-Vex game analysis</source>
+        <translation>Analyse d’une partie de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>Graph of the expected final score; the table below has its numbers</source>
+        <translation>Graphique du score final espéré&#xa0;; ses chiffres sont dans le tableau en dessous</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Choice made</source>
+        <translation>Choix fait</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Espéré</translation>
+    </message>
+    <message>
+        <source>Steps of the game</source>
+        <translation>Étapes de la partie</translation>
+    </message>
+    <message>
+        <source>Working out the best play...</source>
+        <translation>Calcul du meilleur jeu en cours...</translation>
+    </message>
+    <message>
+        <source>This game cannot be analysed: its record is not a game under its rules.</source>
+        <translation>Cette partie ne peut pas être analysée&#xa0;: son enregistrement n’est pas une partie possible selon ses règles.</translation>
+    </message>
+    <message>
+        <source>Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.</source>
+        <translation>Le meilleur jeu espère %1 d’une feuille vierge. Points cédés dans les choix&#xa0;: %2. Chance aux dés&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Final total: %1 = %2 - %3 %4.</source>
+        <translation>Total final&#xa0;: %1 = %2 - %3 %4.</translation>
+    </message>
+    <message>
+        <source>The game was not finished: %1 points on the card.</source>
+        <translation>La partie n’a pas été terminée&#xa0;: %1 points sur la feuille.</translation>
+    </message>
+    <message>
+        <source>Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.</source>
+        <translation>Choix&#xa0;: %1, dont imprécisions&#xa0;: %2, erreurs&#xa0;: %3, gaffes&#xa0;: %4. Coût moyen par choix&#xa0;: %5.</translation>
+    </message>
+    <message>
+        <source>Empty card</source>
+        <translation>Feuille vierge</translation>
+    </message>
+    <message>
+        <source>Roll %1</source>
+        <translation>Lancer %1</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Empty card: best play expects %1.</source>
+        <translation>Feuille vierge&#xa0;: le meilleur jeu espère %1.</translation>
+    </message>
+    <message>
+        <source>Turn %1, roll %2: %3. Luck %4. Expected final score %5.</source>
+        <translation>Tour %1, lancer %2&#xa0;: %3. Chance %4. Score final espéré %5.</translation>
+    </message>
+    <message>
+        <source>The best was %1, worth %2; this cost %3 points%4.</source>
+        <translation>Le meilleur était %1, qui valait %2&#xa0;; cela a coûté %3 points%4.</translation>
+    </message>
+    <message>
+        <source>It was the best choice.</source>
+        <translation>C’était le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2: you chose %3, worth %4 points to come. %5</source>
+        <translation>Tour %1, après le lancer %2&#xa0;: vous avez choisi %3, qui vaut %4 points à venir. %5</translation>
+    </message>
+    <message>
+        <source>Card so far: %1.</source>
+        <translation>Feuille jusqu’ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final espéré</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprécision</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Gaffe</translation>
+    </message>
+    <message>
+        <source>Lucky roll</source>
+        <translation>Lancer chanceux</translation>
+    </message>
+    <message>
+        <source>Unlucky roll</source>
+        <translation>Lancer malchanceux</translation>
+    </message>
+    <message>
+        <source>This step</source>
+        <translation>Cette étape</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -391,6 +566,30 @@
     <message>
         <source>Other lines not read: %1.</source>
         <translation>Autres lignes non lues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Points cédés</translation>
+    </message>
+    <message>
+        <source>Points given away per game</source>
+        <translation>Points cédés par partie</translation>
+    </message>
+    <message>
+        <source>Chart of the points given away in each game against best play; its numbers are in the table beside it</source>
+        <translation>Graphique des points cédés dans chaque partie face au meilleur jeu&#xa0;; ses chiffres sont dans le tableau à côté</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse game</source>
+        <translation>A&amp;nalyser la partie</translation>
+    </message>
+    <message>
+        <source>Analysing your games against best play: %1 to do.</source>
+        <translation>Analyse de vos parties face au meilleur jeu&#xa0;: %1 à faire.</translation>
+    </message>
+    <message>
+        <source>Analysing your games against best play: %1 done, %2 to do.</source>
+        <translation>Analyse de vos parties face au meilleur jeu&#xa0;: %1 faites, %2 à faire.</translation>
     </message>
 </context>
 <context>
