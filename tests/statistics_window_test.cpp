@@ -1,6 +1,9 @@
 // The history as the player meets it: games played in the window, the
 // statistics window, and a history that cannot be kept.
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
@@ -8,8 +11,8 @@
 
 #include "fixture.h"
 #include "history/historystore.h"
-#include "ui/language.h"
 #include "ui/analysis/analysiswindow.h"
+#include "ui/language.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex::test {
@@ -117,6 +120,47 @@ TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
   QTest::keyClick(steps, Qt::Key_Home);
   EXPECT_EQ(analysis->step(), 0);
   EXPECT_EQ(steps->currentIndex().row(), 0);
+}
+
+// Every chart stands on the window's base colour with its texts in the
+// window's text colour, on a light desktop, a dark one, and one that turns
+// dark while the window is open.
+TEST_F(Statistics, ChartsTakeTheDesktopsColours) {
+  const QPalette light = QApplication::palette();
+  QPalette dark;
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(35, 35, 38)},
+                                     {QPalette::WindowText, QColor(235, 235, 235)},
+                                     {QPalette::Base, QColor(25, 25, 28)},
+                                     {QPalette::Text, QColor(235, 235, 235)},
+                                     {QPalette::Mid, QColor(90, 90, 95)},
+                                     {QPalette::Highlight, QColor(60, 90, 150)}}) {
+    dark.setColor(role, colour);
+  }
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  const auto check = [&](const QPalette& palette, const char* what) {
+    SCOPED_TRACE(what);
+    const QList<QChartView*> views = statistics->findChildren<QChartView*>();
+    ASSERT_EQ(views.size(), 3);
+    for (QChartView* view : views) {
+      const QChart* chart = view->chart();
+      const QColor ground = chart->backgroundBrush().color();
+      EXPECT_EQ(ground, palette.color(QPalette::Base));
+      EXPECT_GT(std::abs(chart->titleBrush().color().lightness() - ground.lightness()), 150);
+      for (const QAbstractAxis* axis : chart->axes()) {
+        EXPECT_GT(std::abs(axis->labelsBrush().color().lightness() - ground.lightness()), 150);
+      }
+    }
+  };
+  check(light, "light");
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  check(dark, "turned dark while open");
+  statistics->close();
+  openStatistics();
+  check(dark, "opened dark");
+  QApplication::setPalette(light);
 }
 
 TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {

@@ -325,6 +325,11 @@ void AnalysisWindow::drawGraph() {
   delete old;
 }
 
+void AnalysisWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) drawGraph();
+}
+
 bool AnalysisWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == stepList_ && event->type() == QEvent::KeyPress && analysis_) {
     const int last = static_cast<int>(analysis_->steps.size()) - 1;

@@ -40,6 +40,7 @@ class AnalysisWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void analysed(const std::shared_ptr<const advisor::GameAnalysis>& analysis);

@@ -1,5 +1,6 @@
 #include "ui/statistics/statisticswindow.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -63,6 +64,8 @@ QString shownTime(const std::string& utc) {
 StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game)
     : QWidget(game, Qt::Window), recorder_(recorder), cacheFolder_(std::move(cacheFolder)) {
   setObjectName(QStringLiteral("statistics"));
+  // The desktop's colours, not the game's white client area it would inherit.
+  setPalette(QApplication::palette());
   setWindowTitle(tr("Kor-Vex statistics"));
 
   period_ = new QComboBox;
@@ -322,6 +325,7 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
 
 void StatisticsWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QApplication::palette());
   const bool redraw = event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange;
   if (redraw && isVisible()) refresh();
 }
