@@ -12,6 +12,8 @@
 #include <future>
 
 #include "../tests/history/games.h"
+#include "advisor/analysis.h"
+#include "advisor/solver.h"
 #include "advisor/tablecache.h"
 #include "history/analyst.h"
 #include "history/historystore.h"
@@ -93,6 +95,17 @@ void StatisticsOpen(benchmark::State& state) {
   }
 }
 BENCHMARK(StatisticsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One finished game held against best play, the table already in memory.
+void AnalyseOneGame(benchmark::State& state) {
+  static const advisor::Advisor advisor(*advisor::solveTable(rules::kGameRules));
+  std::mt19937 random(3);
+  std::vector<GameRecord> games;
+  for (int n = 0; n < 64; ++n) games.push_back(history::test::randomGame(random, kRows, "g", "2026-12-17T04:15:02Z"));
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(advisor::analyse(advisor, games[next++ % games.size()]));
+}
+BENCHMARK(AnalyseOneGame)->Unit(benchmark::kMillisecond);
 
 // The points given away in each of 10,000 games, worked out for the
 // statistics' chart off the window's thread; the best play is read from a
