@@ -254,10 +254,6 @@
         <translation>Das war die beste Wahl.</translation>
     </message>
     <message>
-        <source>Turn %1, after roll %2: you chose %3, worth %4 points to come. %5</source>
-        <translation>Runde %1, nach Wurf %2: Sie wählten %3, mit %4 noch zu erwartenden Punkten. %5</translation>
-    </message>
-    <message>
         <source>Card so far: %1.</source>
         <translation>Spielblock bisher: %1.</translation>
     </message>
@@ -288,6 +284,18 @@
     <message>
         <source>This step</source>
         <translation>Dieser Schritt</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2</source>
+        <translation>Runde %1, nach Wurf %2</translation>
+    </message>
+    <message>
+        <source>Turn %1, before rolling</source>
+        <translation>Runde %1, vor dem ersten Wurf</translation>
+    </message>
+    <message>
+        <source>%1: you chose %2, worth %3 points to come. %4</source>
+        <translation>%1: Sie wählten %2, mit %3 noch zu erwartenden Punkten. %4</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@
         <translation>C’était le meilleur choix.</translation>
     </message>
     <message>
-        <source>Turn %1, after roll %2: you chose %3, worth %4 points to come. %5</source>
-        <translation>Tour %1, après le lancer %2&#xa0;: vous avez choisi %3, qui vaut %4 points à venir. %5</translation>
-    </message>
-    <message>
         <source>Card so far: %1.</source>
         <translation>Feuille jusqu’ici&#xa0;: %1.</translation>
     </message>
@@ -288,6 +284,18 @@
     <message>
         <source>This step</source>
         <translation>Cette étape</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2</source>
+        <translation>Tour %1, après le lancer %2</translation>
+    </message>
+    <message>
+        <source>Turn %1, before rolling</source>
+        <translation>Tour %1, avant de lancer</translation>
+    </message>
+    <message>
+        <source>%1: you chose %2, worth %3 points to come. %4</source>
+        <translation>%1&#xa0;: vous avez choisi %2, qui vaut %3 points à venir. %4</translation>
     </message>
 </context>
 <context>

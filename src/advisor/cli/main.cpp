@@ -100,7 +100,11 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
       return 0;
     } else if (arg == "--expected") {
       settings.expectedOnly = true;
-    } else if (arg == "--review" && i + 1 < argc) {
+    } else if (arg == "--review") {
+      if (i + 1 == argc) {
+        std::cerr << "kor-vex-advisor: --review needs a FILE, or - for standard input\n";
+        return kBadInput;
+      }
       settings.review = argv[++i];
     } else if (arg == "--bonus-above") {
       if (!numberAfter(0, advisor::kMostUpper, value)) return kBadInput;

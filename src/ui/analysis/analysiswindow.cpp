@@ -21,6 +21,8 @@ namespace korvex {
 namespace {
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
+// Fine enough for the terms of the identity to add up as shown.
+QString hundredths(double value) { return QLocale().toString(value, 'f', 2); }
 QString signedNumber(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + number(value); }
 
 QString faces(const rules::Dice& dice) {
@@ -139,8 +141,8 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
   figures += QLatin1Char(' ');
   figures += game_.finished
                  ? tr("Final total: %1 = %2 - %3 %4.")
-                       .arg(QString::number(a.total), number(a.expected), number(a.lost),
-                            (a.luck >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + number(std::abs(a.luck)))
+                       .arg(QString::number(a.total), hundredths(a.expected), hundredths(a.lost),
+                            (a.luck >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + hundredths(std::abs(a.luck)))
                  : tr("The game was not finished: %1 points on the card.").arg(a.total);
   figures += QLatin1Char('\n');
   figures += tr("Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.")
@@ -238,10 +240,10 @@ QString AnalysisWindow::describe(int step) const {
                                                      ? QString()
                                                      : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
                                       : tr("It was the best choice.");
-    text = tr("Turn %1, after roll %2: you chose %3, worth %4 points to come. %5")
-               .arg(c.turn)
-               .arg(c.roll)
-               .arg(optionText(c.chosen, c.from), number(c.chosen.value), best);
+    const QString when =
+        c.roll > 0 ? tr("Turn %1, after roll %2").arg(c.turn).arg(c.roll) : tr("Turn %1, before rolling").arg(c.turn);
+    text = tr("%1: you chose %2, worth %3 points to come. %4")
+               .arg(when, optionText(c.chosen, c.from), number(c.chosen.value), best);
   }
   if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
   return text;
