@@ -37,6 +37,22 @@ void BM_Advice(benchmark::State& state) {
 }
 BENCHMARK(BM_Advice)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
+// A whole query as the command and the analysis make it, value and options, each
+// on another turn start than the last, so nothing of an earlier query helps.
+void BM_QueryNewTurn(benchmark::State& state) {
+  const auto& advisor = solved();
+  Position position;
+  position.filled = rowBit(kAces) | rowBit(kFours) | rowBit(kFullHouse) | rowBit(kChance);
+  position.rolls = static_cast<int>(state.range(0));
+  position.dice = {2, 5, 5, 3, 6};
+  for (auto _ : state) {
+    position.upperSum = position.upperSum == 15 ? 16 : 15;
+    benchmark::DoNotOptimize(advisor.value(position));
+    benchmark::DoNotOptimize(advisor.options(position));
+  }
+}
+BENCHMARK(BM_QueryNewTurn)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadCachedTable(benchmark::State& state) {
   const auto file = std::filesystem::temp_directory_path() / "korvex-advisor-bench" / tableFileName(rules::kGameRules);
   saveTable(solved().table(), file);
