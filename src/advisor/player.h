@@ -30,16 +30,16 @@ struct LevelInfo {
   std::string_view id;    // as the command line and settings name it
   std::string_view name;  // as the window shows it, before translation
   double temperature;     // in points; 0 for the perfect level
-  // The documented range of the level's mean total under the game's rules.
+  // Where the mean total of a thousand games or more lies under the game's rules.
   double meanFrom;
   double meanTo;
 };
 
 inline constexpr std::array<LevelInfo, 4> kLevels{{
-    {Level::kBeginner, "beginner", KORVEX_TRANSLATABLE("Level", "Beginner"), 3.3, 172.0, 192.0},
-    {Level::kCasual, "casual", KORVEX_TRANSLATABLE("Level", "Casual"), 2.2, 198.0, 218.0},
-    {Level::kGood, "good", KORVEX_TRANSLATABLE("Level", "Good"), 1.15, 224.0, 244.0},
-    {Level::kPerfect, "perfect", KORVEX_TRANSLATABLE("Level", "Perfect"), 0.0, 258.0, 261.0},
+    {Level::kBeginner, "beginner", KORVEX_TRANSLATABLE("Level", "Beginner"), 3.3, 175.0, 187.0},
+    {Level::kCasual, "casual", KORVEX_TRANSLATABLE("Level", "Casual"), 2.2, 199.0, 211.0},
+    {Level::kGood, "good", KORVEX_TRANSLATABLE("Level", "Good"), 1.15, 226.0, 238.0},
+    {Level::kPerfect, "perfect", KORVEX_TRANSLATABLE("Level", "Perfect"), 0.0, 253.0, 265.0},
 }};
 
 const LevelInfo& levelInfo(Level level);
