@@ -213,6 +213,8 @@ TEST_F(WholeTableCommand, SimulateTakesItsRangesOnly) {
       {"--simulate good --seed 1x", "--seed needs"},
       {"--simulate good --seed ''", "--seed needs"},
       {"--simulate good --seed", "--seed needs"},
+      {"--games 5", "--games and --seed go with --simulate"},
+      {"--seed 5 --expected", "go with --simulate"},
       {"--simulate good --games 1 --seed 18446744073709551615", nullptr},
       {"--simulate beginner --games 1 --seed 0", nullptr},
   };

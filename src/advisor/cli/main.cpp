@@ -69,7 +69,7 @@ Options:
                               own dice, and print {"level": L, "games": N,
                               "mean": M, "sd": S, "histogram": [C0, C1, ...]},
                               Ck counting the totals from 10k to 10k + 9 and
-                              SD the sample standard deviation
+                              S being the sample standard deviation
   --games N                   the games to simulate, 1 to 10000000 (100000)
   --seed S                    the seed of the simulated dice, 0 to
                               18446744073709551615 (1); a seed plays the same
@@ -104,11 +104,12 @@ bool wholeNumber(const char* text, int& value) {
 bool wholeNumber(const char* text, std::uint64_t& value) {
   const char* end = text + std::strlen(text);
   const auto [used, error] = std::from_chars(text, end, value);
-  return error == std::errc() && used == end && used != text;
+  return error == std::errc() && used == end;
 }
 
 // Nothing when the arguments are fine, else the exit status.
 std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
+  bool simulationNumbers = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto numberAfter = [&](int least, int most, int& value) {
@@ -152,6 +153,7 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
       ++i;
     } else if (arg == "--games") {
       if (!numberAfter(1, kMostGames, settings.games)) return kBadInput;
+      simulationNumbers = true;
     } else if (arg == "--seed") {
       if (i + 1 >= argc || !wholeNumber(argv[i + 1], settings.seed)) {
         std::cerr << "kor-vex-advisor: --seed needs a whole number from 0 to "
@@ -159,10 +161,15 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
         return kBadInput;
       }
       ++i;
+      simulationNumbers = true;
     } else {
       std::cerr << "kor-vex-advisor: unknown option " << advisor::cli::quoted(arg) << " (see --help)\n";
       return kBadInput;
     }
+  }
+  if (simulationNumbers && !settings.simulate) {
+    std::cerr << "kor-vex-advisor: --games and --seed go with --simulate\n";
+    return kBadInput;
   }
   return std::nullopt;
 }
