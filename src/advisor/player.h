@@ -16,7 +16,8 @@
 // The model is a softmax over expected values: an option worth d points less
 // than the best is taken with a weight of exp(-d / T), T being the level's
 // temperature in points. Near-equal choices are mixed up often and costly ones
-// rarely, as people who misjudge values by a few points do; one number per
+// rarely, as people who misjudge values by a few points do, where a fixed chance
+// of a worse choice would make a blunder as likely as a slip; one number per
 // level sets its strength, and the perfect level is its limit T -> 0.
 namespace korvex::advisor {
 
