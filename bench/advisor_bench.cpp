@@ -1,10 +1,14 @@
-// The advisor's costs: a whole solve, one position's advice, reading the cached table.
+// The advisor's costs: a whole solve, one position's advice, a computer player's
+// choice and games, reading the cached table.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "advisor/advisor.h"
+#include "advisor/player.h"
+#include "advisor/simulation.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"
 
@@ -36,6 +40,46 @@ void BM_Advice(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(advisor.options(position));
 }
 BENCHMARK(BM_Advice)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// A whole query as the command and the analysis make it, value and options, each
+// on another turn start than the last, so nothing of an earlier query helps.
+void BM_QueryNewTurn(benchmark::State& state) {
+  const auto& advisor = solved();
+  Position position;
+  position.filled = rowBit(kAces) | rowBit(kFours) | rowBit(kFullHouse) | rowBit(kChance);
+  position.rolls = static_cast<int>(state.range(0));
+  position.dice = {2, 5, 5, 3, 6};
+  for (auto _ : state) {
+    position.upperSum = position.upperSum == 15 ? 16 : 15;
+    benchmark::DoNotOptimize(advisor.value(position));
+    benchmark::DoNotOptimize(advisor.options(position));
+  }
+}
+BENCHMARK(BM_QueryNewTurn)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// One computer player's choice after a roll of a new turn, the worst case: its
+// solve is not shared with an earlier roll of the same turn.
+void BM_ComputerPlayerChoice(benchmark::State& state) {
+  const ComputerPlayer player(solved(), static_cast<Level>(state.range(0)));
+  Random random(1);
+  Position position;
+  position.filled = rowBit(kAces) | rowBit(kFours) | rowBit(kFullHouse) | rowBit(kChance);
+  position.rolls = 1;
+  position.dice = {2, 5, 5, 3, 6};
+  for (auto _ : state) {
+    position.upperSum = position.upperSum == 15 ? 16 : 15;
+    benchmark::DoNotOptimize(player.choose(position, random));
+  }
+  state.SetLabel(std::string(levelInfo(static_cast<Level>(state.range(0))).id));
+}
+BENCHMARK(BM_ComputerPlayerChoice)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// kor-vex-advisor --simulate perfect --games 100000 on both cores, less reading the table.
+void BM_SimulatePerfect(benchmark::State& state) {
+  const ComputerPlayer player(solved(), Level::kPerfect);
+  for (auto _ : state) benchmark::DoNotOptimize(simulate(player, static_cast<int>(state.range(0)), 1, 2));
+}
+BENCHMARK(BM_SimulatePerfect)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void BM_LoadCachedTable(benchmark::State& state) {
   const auto file = std::filesystem::temp_directory_path() / "korvex-advisor-bench" / tableFileName(rules::kGameRules);

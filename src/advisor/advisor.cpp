@@ -1,7 +1,10 @@
 #include "advisor/advisor.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "advisor/turn.h"
@@ -13,8 +16,6 @@ namespace {
 // The turn takes lanes in pairs; a query has one upper sum and puts it in both.
 constexpr int kQueryLanes = 2;
 
-int rollIndex(const rules::Dice& dice) { return DiceSets::instance().indexOf(rules::countFaces(dice)) - kFirstRoll; }
-
 int keptIndex(const rules::Dice& dice, const Held& held) {
   rules::FaceCounts counts{};
   for (std::size_t die = 0; die < kDice; ++die) {
@@ -23,20 +24,94 @@ int keptIndex(const rules::Dice& dice, const Held& held) {
   return DiceSets::instance().indexOf(counts);
 }
 
-// The turn worked backwards from this position's card, for its one upper sum.
-struct Worked {
-  Worked(const Table& table, const RollPoints& points, const Position& position)
-      : entries(table, position.filled, UpperSums<kQueryLanes>{position.upperSum, position.upperSum}) {
-    turn->solve(entries, points);
-  }
+// A turn worked backwards from its card's entries, as far as its queries have needed.
+struct WorkedTurn {
+  std::uint64_t advisor = 0;  // no advisor has id 0
+  Filled filled = kNoneFilled;
+  int upperSum = 0;
+  int from = 3;  // the earliest roll answered; after roll 3 the entries alone answer
+  std::optional<EntryValues<kQueryLanes>> entries;
+  // Left unset: every stage of a solve writes each value before it reads it.
+  Turn<kQueryLanes> turn;
 
-  EntryValues<kQueryLanes> entries;
-  std::unique_ptr<Turn<kQueryLanes>> turn = std::make_unique<Turn<kQueryLanes>>();
+  const Turn<kQueryLanes>::Values& keep(int rolls) const { return rolls == 1 ? turn.keep1 : turn.keep2; }
 };
+
+// The position's turn, worked for positions after `rolls` rolls. Each thread
+// keeps the last one, so the queries of a turn share one solve, and a 22 KB
+// buffer is neither made nor cleared for each.
+const WorkedTurn& worked(std::uint64_t advisor, const Table& table, const RollPoints& points, const Position& position,
+                         int rolls) {
+  thread_local const std::unique_ptr<WorkedTurn> last = std::make_unique_for_overwrite<WorkedTurn>();
+  if (last->advisor != advisor || last->filled != position.filled || last->upperSum != position.upperSum) {
+    last->advisor = 0;  // matches nothing until the new entries are in
+    last->entries.emplace(table, position.filled, UpperSums<kQueryLanes>{position.upperSum, position.upperSum});
+    last->from = 3;
+    last->filled = position.filled;
+    last->upperSum = position.upperSum;
+    last->advisor = advisor;
+  }
+  if (rolls < last->from) {
+    last->turn.solveAfter(rolls, *last->entries, points);
+    last->from = rolls;
+  }
+  return *last;
+}
+
+Option entryOption(const WorkedTurn& turn, const Position& position, Row row, bool scratch,
+                   const rules::Parameters& rules) {
+  Option option;
+  option.kind = Option::Kind::kEnter;
+  option.row = row;
+  const auto counts = rules::countFaces(position.dice);
+  if (rules::isUpper(row)) {
+    const int count = scratch ? 0 : counts[static_cast<std::size_t>(row) + 1];
+    option.points = (row + 1) * count;
+    option.value = turn.entries->upper(row, count)[0];
+  } else {
+    option.points = scratch ? 0 : rules::points(row, counts, rules);
+    option.value = static_cast<Value>(option.points) + turn.entries->lower(row)[0];
+  }
+  return option;
+}
+
+Option holdOption(const WorkedTurn& turn, const Position& position, const Held& held) {
+  Option option;
+  option.kind = Option::Kind::kHold;
+  option.held = held;
+  option.value = turn.keep(position.rolls)[static_cast<std::size_t>(keptIndex(position.dice, held))][0];
+  return option;
+}
+
+// Every choice of a position after a roll, entries first in row order, then each
+// distinct hold.
+template <typename Visit>
+void eachOption(const WorkedTurn& turn, const Position& position, const rules::Parameters& rules, Visit visit) {
+  for (int row = 0; row < kRows; ++row) {
+    if (!isFilled(position.filled, static_cast<Row>(row)))
+      visit(entryOption(turn, position, static_cast<Row>(row), false, rules));
+  }
+  if (position.rolls == 3) return;
+  std::array<bool, kSets> seen{};
+  for (unsigned choice = 0; choice < (1u << kDice); ++choice) {
+    Held held{};
+    for (std::size_t die = 0; die < kDice; ++die) held[die] = (choice >> die & 1u) != 0;
+    const auto kept = static_cast<std::size_t>(keptIndex(position.dice, held));
+    if (seen[kept]) continue;
+    seen[kept] = true;
+    visit(holdOption(turn, position, held));
+  }
+}
+
+std::uint64_t newId() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 }  // namespace
 
-Advisor::Advisor(Table table) : table_(std::move(table)), points_(std::make_shared<const RollPoints>(table_.rules())) {}
+Advisor::Advisor(Table table)
+    : table_(std::move(table)), points_(std::make_shared<const RollPoints>(table_.rules())), id_(newId()) {}
 
 std::optional<std::string> Advisor::problem(const Position& position) const {
   if ((position.filled & ~kAllFilled) != 0) return "the card has only " + std::to_string(kRows) + " rows";
@@ -64,74 +139,30 @@ void require(const Advisor& advisor, const Position& position) {
 double Advisor::value(const Position& position) const {
   require(*this, position);
   if (position.rolls == 0) return table_.at(position.filled, position.upperSum);
-  const Worked worked(table_, *points_, position);
-  const auto roll = static_cast<std::size_t>(kFirstRoll) + static_cast<std::size_t>(rollIndex(position.dice));
-  switch (position.rolls) {
-    case 1:
-      return worked.turn->scratch[roll][0];
-    case 2:
-      return worked.turn->keep1[roll][0];
-    default:
-      return worked.turn->keep2[roll][0];
-  }
+  double best = -std::numeric_limits<double>::infinity();
+  eachOption(worked(id_, table_, *points_, position, position.rolls), position, rules(),
+             [&](const Option& option) { best = std::max(best, option.value); });
+  return best;
 }
 
 Option Advisor::entry(const Position& position, Row row, bool scratch) const {
   require(*this, position);
   if (isFilled(position.filled, row)) throw std::invalid_argument("the row is already filled");
-  const EntryValues<kQueryLanes> entries(table_, position.filled,
-                                         UpperSums<kQueryLanes>{position.upperSum, position.upperSum});
-  Option option;
-  option.kind = Option::Kind::kEnter;
-  option.row = row;
-  const auto counts = rules::countFaces(position.dice);
-  if (rules::isUpper(row)) {
-    const int count = scratch ? 0 : counts[static_cast<std::size_t>(row) + 1];
-    option.points = (row + 1) * count;
-    option.value = entries.upper(row, count)[0];
-  } else {
-    option.points = scratch ? 0 : rules::points(row, counts, table_.rules());
-    option.value = static_cast<Value>(option.points) + entries.lower(row)[0];
-  }
-  return option;
+  return entryOption(worked(id_, table_, *points_, position, 3), position, row, scratch, rules());
 }
 
 Option Advisor::hold(const Position& position, const Held& held) const {
   require(*this, position);
   if (position.rolls != 1 && position.rolls != 2) throw std::invalid_argument("dice are held only after roll 1 or 2");
-  const Worked worked(table_, *points_, position);
-  const auto& keep = position.rolls == 1 ? worked.turn->keep1 : worked.turn->keep2;
-  Option option;
-  option.kind = Option::Kind::kHold;
-  option.held = held;
-  option.value = keep[static_cast<std::size_t>(keptIndex(position.dice, held))][0];
-  return option;
+  return holdOption(worked(id_, table_, *points_, position, position.rolls), position, held);
 }
 
 std::vector<Option> Advisor::options(const Position& position) const {
   require(*this, position);
   std::vector<Option> options;
   if (position.rolls == 0) return options;
-  for (int row = 0; row < kRows; ++row) {
-    if (!isFilled(position.filled, static_cast<Row>(row))) options.push_back(entry(position, static_cast<Row>(row)));
-  }
-  if (position.rolls < 3) {
-    const Worked worked(table_, *points_, position);
-    const auto& keep = position.rolls == 1 ? worked.turn->keep1 : worked.turn->keep2;
-    std::array<bool, kSets> seen{};
-    for (unsigned choice = 0; choice < (1u << kDice); ++choice) {
-      Held held{};
-      for (std::size_t die = 0; die < kDice; ++die) held[die] = (choice >> die & 1u) != 0;
-      const auto kept = static_cast<std::size_t>(keptIndex(position.dice, held));
-      if (seen[kept]) continue;
-      seen[kept] = true;
-      Option option;
-      option.kind = Option::Kind::kHold;
-      option.held = held;
-      option.value = keep[kept][0];
-      options.push_back(option);
-    }
-  }
+  eachOption(worked(id_, table_, *points_, position, position.rolls), position, rules(),
+             [&](const Option& option) { options.push_back(option); });
   // Entries come first, so a hold of all five dice never outranks the entry it only postpones.
   std::stable_sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.value > b.value; });
   return options;

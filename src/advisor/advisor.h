@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 #include "advisor/table.h"
 
 // Advice for one position of a game, read from a solved table. The queries are
-// const and keep no state, so any thread may ask once the table is in place.
+// const, so any thread may ask once the table is in place; each thread keeps
+// the last turn it worked, as a player's queries come roll after roll of one turn.
 namespace korvex::advisor {
 
 class RollPoints;
@@ -61,6 +63,8 @@ class Advisor {
  private:
   Table table_;
   std::shared_ptr<const RollPoints> points_;
+  // Tells this table's worked turns from another advisor's; copies share it, as they share the values.
+  std::uint64_t id_;
 };
 
 }  // namespace korvex::advisor

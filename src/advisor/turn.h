@@ -111,13 +111,20 @@ struct Turn {
 
   // Works the turn backwards and returns the value of its start.
   const Lane<W>& solve(const EntryValues<W>& entries, const RollPoints& points) {
-    enterBest(entries, points);
-    averageDown(keep2);
-    bestKeep(keep2, keep1);
-    averageDown(keep1);
+    solveAfter(1, entries, points);
     bestKeep(keep1, scratch);
     averageDown(scratch);
     return scratch[0];
+  }
+
+  // Works the turn backwards only as far as the holds after roll `rolls` (1 or
+  // 2) need: keep2 after roll 2, keep1 as well after roll 1.
+  void solveAfter(int rolls, const EntryValues<W>& entries, const RollPoints& points) {
+    enterBest(entries, points);
+    averageDown(keep2);
+    if (rolls == 2) return;
+    bestKeep(keep2, keep1);
+    averageDown(keep1);
   }
 
  private:

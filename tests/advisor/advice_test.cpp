@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "advisor/advisor.h"
 #include "advisor/solver.h"
@@ -116,6 +118,45 @@ TEST(Advice, ScratchAndFiveEqualRule) {
   EXPECT_NEAR(scratch.value, strict.entry(position, kFullHouse).value, 1e-9);
   EXPECT_NEAR(game.cost(position, scratch), game.value(position) - scratch.value, 1e-12);
   EXPECT_GT(game.cost(position, scratch), 0.0);
+}
+
+// Each thread keeps the last turn it worked: the answers must still be each
+// advisor's own, however the queries of advisors and threads interleave.
+TEST(Advice, EachAdvisorAnswersForItselfOnAnyThread) {
+  const Filled filled = openOnly({kThrees, kSixes, kChance});
+  rules::Parameters noBonus;
+  noBonus.bonusPoints = 0;
+  const Advisor advisors[] = {advisorFrom(filled), advisorFrom(filled, noBonus)};
+  const auto answers = [&](const Advisor& advisor, int upperSum) {
+    std::vector<double> values;
+    for (const int rolls : {1, 2, 3}) {
+      const Position position{filled, upperSum, rolls, {3, 3, 3, 6, 2}};
+      values.push_back(advisor.value(position));
+      for (const auto& option : advisor.options(position)) values.push_back(option.value);
+      values.push_back(advisor.entry(position, kThrees).value);
+    }
+    return values;
+  };
+  // Worked alone, each on a thread of its own that has worked nothing before.
+  std::vector<double> alone[2][2];
+  for (std::size_t a = 0; a < 2; ++a) {
+    for (std::size_t sum = 0; sum < 2; ++sum)
+      std::thread([&] { alone[a][sum] = answers(advisors[a], 40 + 4 * static_cast<int>(sum)); }).join();
+  }
+  EXPECT_NE(alone[0][1], alone[1][1]) << "the bonus counts for one advisor only";
+
+  const auto interleaved = [&] {
+    for (int round = 0; round < 20; ++round) {
+      for (std::size_t sum = 0; sum < 2; ++sum) {
+        for (std::size_t a = 0; a < 2; ++a) {
+          EXPECT_EQ(answers(advisors[a], 40 + 4 * static_cast<int>(sum)), alone[a][sum]);
+        }
+      }
+    }
+  };
+  std::thread other(interleaved);
+  interleaved();
+  other.join();
 }
 
 // The advisor's own passes against plain averages over ordered dice, mid-game.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -190,6 +191,77 @@ TEST_F(WholeTableCommand, RuleOptionsTakeTheirRangeOnly) {
       EXPECT_EQ(result.err, "");
     }
   }
+}
+
+// --simulate and its numbers take their documented ranges, ends included.
+TEST_F(WholeTableCommand, SimulateTakesItsRangesOnly) {
+  const std::string longField(300, 'x');
+  const struct {
+    std::string arguments;
+    const char* message;  // nullptr when accepted
+  } cases[] = {
+      {"--simulate", "--simulate needs a level"},
+      {"--simulate expert", "needs a level: beginner, casual, good or perfect, not expert"},
+      {"--simulate Perfect", "needs a level"},
+      {"--simulate " + longField, "needs a level"},
+      {"--simulate good --games 0", "--games needs a whole number from 1 to 10000000"},
+      {"--simulate good --games 10000001", "--games needs"},
+      {"--simulate good --games -5", "--games needs"},
+      {"--simulate good --games " + longField, "--games needs"},
+      {"--simulate good --seed -1", "--seed needs a whole number from 0 to 18446744073709551615"},
+      {"--simulate good --seed 18446744073709551616", "--seed needs"},
+      {"--simulate good --seed 1x", "--seed needs"},
+      {"--simulate good --seed ''", "--seed needs"},
+      {"--simulate good --seed", "--seed needs"},
+      {"--games 5", "--games and --seed go with --simulate"},
+      {"--seed 5 --expected", "go with --simulate"},
+      {"--simulate good --games 1 --seed 18446744073709551615", nullptr},
+      {"--simulate beginner --games 1 --seed 0", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.substr(0, 60));
+    const auto result = run("", c.arguments);
+    if (c.message != nullptr) {
+      EXPECT_EQ(result.status, 2);
+      EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+      EXPECT_LT(result.err.size(), 120u) << "a message quotes a few dozen characters at most";
+      EXPECT_EQ(result.out, "");
+    } else {
+      EXPECT_EQ(result.status, 0) << result.err;
+      EXPECT_NE(result.out.find("\"games\": 1, "), std::string::npos) << result.out;
+    }
+  }
+}
+
+// The figures of a simulation as one JSON line, the same for the same seed.
+TEST_F(WholeTableCommand, SimulateWritesOneJsonLinePerSeed) {
+  const auto result = run("", "--simulate casual --games 60 --seed 5");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::regex shape(
+      R"(\{"level": "casual", "games": 60, "mean": (\d+\.\d{6}), "sd": (\d+\.\d{6}), "histogram": \[([\d, ]+)\]\}\n)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(result.out, match, shape)) << result.out;
+  std::vector<int> counts;
+  std::istringstream histogram(std::regex_replace(match[3].str(), std::regex(","), " "));
+  for (int count = 0; histogram >> count;) counts.push_back(count);
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 60);
+  ASSERT_FALSE(counts.empty());
+  EXPECT_NE(counts.back(), 0) << "the histogram ends at the highest total's bin";
+  EXPECT_GT(std::stod(match[2]), 0.0);
+
+  EXPECT_EQ(run("", "--simulate casual --seed 5 --games 60").out, result.out);
+  EXPECT_NE(run("", "--simulate casual --games 60 --seed 6").out, result.out);
+}
+
+// Best play's mean over many games is the table's value of the empty card.
+TEST_F(WholeTableCommand, PerfectPlayScoresWhatTheTableExpects) {
+  const auto expected = run("", "--expected");
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  const auto result = run("", "--simulate perfect --games 100000 --seed 1");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(result.out, match, std::regex(R"("mean": (\d+\.\d+))"))) << result.out;
+  EXPECT_NEAR(std::stod(match[1]), std::stod(expected.out), 0.5);
 }
 
 // A relative cache or home folder is not used, as if unset, and said so.

@@ -2,20 +2,25 @@
 
 #include <QFile>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <variant>
 
 #include "advisor/analysis.h"
 #include "advisor/cli/lines.h"
 #include "advisor/cli/review.h"
+#include "advisor/cli/simulate.h"
 #include "advisor/solver.h"
 #include "advisor/tablecache.h"
 #include "advisor/xdgfolders.h"
@@ -27,6 +32,7 @@ using namespace korvex;
 
 constexpr int kBadOutput = 1;
 constexpr int kBadInput = 2;
+constexpr int kMostGames = 10'000'000;
 
 constexpr std::string_view kHelp = R"(Usage: kor-vex-advisor [OPTION]...
 Reads positions from standard input, one a line, and writes the best play for
@@ -58,6 +64,16 @@ Options:
                               (default ${XDG_CACHE_HOME:-$HOME/.cache}/kor-vex;
                               a relative path there is not used)
   --no-cache                  solve afresh and keep nothing
+  --simulate LEVEL            play games as a computer player of LEVEL
+                              (beginner, casual, good or perfect) with its
+                              own dice, and print {"level": L, "games": N,
+                              "mean": M, "sd": S, "histogram": [C0, C1, ...]},
+                              Ck counting the totals from 10k to 10k + 9 and
+                              S being the sample standard deviation
+  --games N                   the games to simulate, 1 to 10000000 (100000)
+  --seed S                    the seed of the simulated dice, 0 to
+                              18446744073709551615 (1); a seed plays the same
+                              games on any computer
   --help                      show this help
 Lines that cannot be read, or longer than 4096 bytes, are reported on
 standard error and the exit status is then 2; it is 1 when the answers cannot
@@ -70,6 +86,9 @@ struct Settings {
   std::optional<std::string> review;
   bool useCache = true;
   std::optional<std::filesystem::path> cacheDir;
+  std::optional<advisor::Level> simulate;
+  int games = 100000;
+  std::uint64_t seed = 1;
 };
 
 bool wholeNumber(const char* text, int& value) {
@@ -82,8 +101,15 @@ bool wholeNumber(const char* text, int& value) {
   }
 }
 
+bool wholeNumber(const char* text, std::uint64_t& value) {
+  const char* end = text + std::strlen(text);
+  const auto [used, error] = std::from_chars(text, end, value);
+  return error == std::errc() && used == end;
+}
+
 // Nothing when the arguments are fine, else the exit status.
 std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
+  bool simulationNumbers = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto numberAfter = [&](int least, int most, int& value) {
@@ -121,10 +147,33 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
       settings.useCache = false;
     } else if (arg == "--cache-dir" && i + 1 < argc) {
       settings.cacheDir = argv[++i];
+    } else if (arg == "--simulate") {
+      settings.simulate = i + 1 < argc ? advisor::levelNamed(argv[i + 1]) : std::nullopt;
+      if (!settings.simulate) {
+        std::cerr << "kor-vex-advisor: --simulate needs a level: beginner, casual, good or perfect"
+                  << (i + 1 < argc ? ", not " + advisor::cli::quoted(argv[i + 1]) : std::string()) << '\n';
+        return kBadInput;
+      }
+      ++i;
+    } else if (arg == "--games") {
+      if (!numberAfter(1, kMostGames, settings.games)) return kBadInput;
+      simulationNumbers = true;
+    } else if (arg == "--seed") {
+      if (i + 1 >= argc || !wholeNumber(argv[i + 1], settings.seed)) {
+        std::cerr << "kor-vex-advisor: --seed needs a whole number from 0 to "
+                  << std::numeric_limits<std::uint64_t>::max() << '\n';
+        return kBadInput;
+      }
+      ++i;
+      simulationNumbers = true;
     } else {
       std::cerr << "kor-vex-advisor: unknown option " << advisor::cli::quoted(arg) << " (see --help)\n";
       return kBadInput;
     }
+  }
+  if (simulationNumbers && !settings.simulate) {
+    std::cerr << "kor-vex-advisor: --games and --seed go with --simulate\n";
+    return kBadInput;
   }
   return std::nullopt;
 }
@@ -192,6 +241,13 @@ int main(int argc, char** argv) {
   }
   const advisor::Advisor advisor(std::move(*solved));
 
+  if (settings.simulate) {
+    const advisor::ComputerPlayer player(advisor, *settings.simulate);
+    const auto summary =
+        advisor::simulate(player, settings.games, settings.seed, static_cast<int>(std::thread::hardware_concurrency()));
+    std::cout << advisor::cli::simulationJson(player.level(), summary) << '\n';
+    return finish(0);
+  }
   if (settings.expectedOnly) {
     std::cout << advisor::cli::decimal(advisor.value(advisor::Position{})) << '\n';
     return finish(0);
