@@ -92,6 +92,12 @@ void AdvisorWindow::follow(const GameView& view) {
   render(view, decision);
 }
 
+// Another font, from the desktop or a scale, takes another size.
+void AdvisorWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && lines_->topLevelItemCount() > 0) fitContent();
+  QWidget::changeEvent(event);
+}
+
 void AdvisorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
