@@ -78,6 +78,7 @@ Review Follower::review(int total) const {
   review.luck = total - review.expected + review.lost;
   review.decisions = static_cast<int>(decisions_.size());
   std::vector<CostlyTurn> turns;
+  turns.reserve(byTurn.size());
   for (const auto& [number, turn] : byTurn) turns.push_back(turn);
   std::stable_sort(turns.begin(), turns.end(), [](const auto& a, const auto& b) { return a.cost > b.cost; });
   for (const CostlyTurn& turn : turns) {
