@@ -75,7 +75,6 @@ QString gameOverSentence(const GameEvent& event) {
 // Each row of the card and each place of the list is one object for the
 // screen reader: its caption, which names the value beside it too.
 void frmPlay::describeControls() {
-  groupForScreenReader(centralWidget());
   for (int die = 1; die <= 5; ++die) {
     hideFromScreenReader(dieImage(die));
     holdButton(die)->setAccessibleDescription(tr("Holds or releases die %1").arg(die));

@@ -17,6 +17,7 @@
 #include "ui/platform/label.h"
 #include "ui/platform/menugroup.h"
 #include "ui/platform/picture.h"
+#include "ui/platform/screenreadergroup.h"
 
 namespace korvex {
 
@@ -64,6 +65,8 @@ void frmPlay::buildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
+  // Before any of its children can make a screen reader ask for it.
+  groupForScreenReader(client);
   setCentralWidget(client);
 
   const auto picture = [client](const QString& name) {
