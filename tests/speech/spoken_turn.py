@@ -121,7 +121,9 @@ class Speech:
         # Only whole lines: Orca may be writing the last one.
         text = text[:text.rfind(b"\n") + 1]
         self.read += len(text)
-        lines = re.findall(r"SPEECH OUTPUT: '(.*?)'", text.decode("utf-8", errors="replace"))
+        # Each line ends with the voice, a dict: the utterance may hold quotes.
+        lines = re.findall(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{[^{}]*\}$", text.decode("utf-8", errors="replace"),
+                           re.MULTILINE)
         self.lines += lines
         return lines
 
