@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Plays one turn of Kor-Vex by keyboard with the Orca screen reader listening,
-and prints what Orca spoke.
+and writes what Orca spoke to OUTPUT. In English it also checks that the dice
+of each roll, the hold and the entry were spoken, and exits 1 when not.
 
 Everything runs in a world of its own: a virtual X server, a private D-Bus
 session (with its own accessibility bus), a fresh home folder; all of it is
@@ -200,6 +201,8 @@ def play(world, speech, check):
 
 
 def main():
+    # A run stopped from outside still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     game, language, output = sys.argv[1], sys.argv[2], sys.argv[3]
     check = language.startswith("en")
     world = World()
