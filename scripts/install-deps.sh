@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev clang-tidy
   file desktop-file-utils appstream lintian
   clang-14 libclang-rt-14-dev xvfb xauth
+  orca python3-pyatspi at-spi2-core dbus xdotool
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then
   read -r -a extra <<< "$KORVEX_EXTRA_PACKAGES"

@@ -1,8 +1,11 @@
 // The advisor's window beside the game: off in every freshly built window,
 // opened and closed by its Options item, following a played turn.
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <map>
 
 #include "fixture.h"
@@ -27,6 +30,15 @@ class AdvisorTest : public GameTest {
     }
   }
   QString text(const char* name) { return advisor()->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+  QTreeWidget* lines() { return advisor()->findChild<QTreeWidget*>(QStringLiteral("choices")); }
+  QStringList line(int row) {
+    const QTreeWidgetItem* item = lines()->topLevelItem(row);
+    return item == nullptr ? QStringList() : QStringList{item->text(0), item->text(1)};
+  }
+  std::string spoken() {
+    QApplication::processEvents();
+    return accessibleName(window().findChild<QWidget*>(QStringLiteral("announcer"))).toStdString();
+  }
 };
 
 TEST_F(AdvisorTest, OffInEveryFreshlyBuiltWindow) {
@@ -62,6 +74,9 @@ TEST_F(AdvisorTest, FollowsATurnAndPricesAPoorEntry) {
 
   rollTo({6, 6, 6, 6, 6});
   EXPECT_TRUE(text("advice").contains(QStringLiteral("<b>Best move:</b> enter Kor-Vex for 50")));
+  EXPECT_EQ(line(0).front(), QStringLiteral("enter Kor-Vex for 50"));
+  // The new best move is said after the roll's own sentence.
+  EXPECT_TRUE(spoken().ends_with(". Advisor: enter Kor-Vex for 50.")) << spoken();
   click(label("lblChance"));
   ASSERT_EQ(label("lblChancev")->text(), QStringLiteral("30"));
   const QString choice = text("lastChoice");
@@ -72,6 +87,38 @@ TEST_F(AdvisorTest, FollowsATurnAndPricesAPoorEntry) {
   EXPECT_FALSE(choice.contains(QStringLiteral("cost 0.0")));
   // The table is kept in the cache folder for the next run.
   EXPECT_FALSE(QDir(path(QStringLiteral("cache"))).isEmpty());
+
+  // The review tells what the costliest turn should have done.
+  scratchTheRest();
+  EXPECT_TRUE(text("advice").contains(QStringLiteral("Review of the game")));
+  EXPECT_EQ(line(0), (QStringList{QStringLiteral("Your final total"), QStringLiteral("30")}));
+  EXPECT_EQ(line(4).front(),
+            QStringLiteral("Turn 1: you chose to enter Chance for 30; the best was to enter Kor-Vex for 50"));
+}
+
+// The options are a table that Tab reaches and the arrow keys walk, every
+// line of it shown whatever the font size, with no scroll bar to find.
+TEST_F(AdvisorTest, OptionsAreATableTheKeyboardReadsAtAnyFontSize) {
+  chooseMenu("mnuOptionsItem_2");
+  QTRY_VERIFY_WITH_TIMEOUT(advisor()->ready(), 120000);
+  rollTo({2, 3, 3, 5, 6});
+  for (const int points : {9, 30}) {
+    SCOPED_TRACE(points);
+    QFont font = advisor()->font();
+    font.setPointSize(points);
+    advisor()->setFont(font);
+    ASSERT_EQ(lines()->topLevelItemCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+      const QRect shown = lines()->visualItemRect(lines()->topLevelItem(row));
+      EXPECT_TRUE(lines()->viewport()->rect().contains(shown)) << row;
+      EXPECT_GE(shown.width(), lines()->fontMetrics().horizontalAdvance(line(row).front())) << row;
+    }
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(lines())->role(), QAccessible::Tree);
+  EXPECT_TRUE(lines()->focusPolicy() & Qt::TabFocus);
+  lines()->setFocus();
+  QTest::keyClick(lines(), Qt::Key_Down);
+  EXPECT_EQ(lines()->currentItem(), lines()->topLevelItem(1));
 }
 
 // Counts the events that wake the program while nothing happens: timers,

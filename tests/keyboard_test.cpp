@@ -93,8 +93,8 @@ TEST_F(Keyboard, TabVisitsTheControlsInScoreCardOrder) {
     visited << (focused() ? focused()->objectName() : QStringLiteral("null"));
   }
   EXPECT_EQ(visited.join(' ').toStdString(),
-            "lbl1 lbl2 lbl3 lbl4 lbl5 lbl6 lbl3kind lbl4kind LblFullhouse lblSmall lblLarge lblKorvex lblChance "
-            "Scratch Label1 cmdFirst cmdSecond cmdThird cmdFourth cmdFifth cmdRoll");
+            "cmdFirst cmdSecond cmdThird cmdFourth cmdFifth lbl1 lbl2 lbl3 lbl4 lbl5 lbl6 lbl3kind lbl4kind "
+            "LblFullhouse lblSmall lblLarge lblKorvex lblChance Scratch Label1 cmdRoll");
   // A mouse click on a caption leaves the focus where it was.
   click(label("lbl1"));
   EXPECT_EQ(focused(), button("cmdRoll"));
@@ -297,7 +297,8 @@ TEST_F(Keyboard, FocusFrameOnlyWhileTheCaptionHasTheFocus) {
 }
 
 // A game ended by the mouse leaves no control framed; Tab then reads the
-// high-score list place by place, and from the last place the first again.
+// high-score list place by place, one stop a place, and from the last place
+// the first again.
 TEST_F(Keyboard, AtTheEndTabReadsTheHighScoreList) {
   services_.typedNames = {QStringLiteral("Mo")};
   setRolledDice({6, 6, 6, 6, 6});
@@ -306,13 +307,12 @@ TEST_F(Keyboard, AtTheEndTabReadsTheHighScoreList) {
   ASSERT_TRUE(label("nme1")->isVisible());
   EXPECT_EQ(focused(), nullptr);
   QStringList visited;
-  for (int i = 0; i < 21; ++i) {
+  for (int i = 0; i < 11; ++i) {
     QTest::keyClick(focused() != nullptr ? focused() : static_cast<QWidget*>(&window()), Qt::Key_Tab);
     visited << (focused() ? focused()->objectName() : QStringLiteral("null"));
   }
-  EXPECT_EQ(visited.join(' ').toStdString(),
-            "nme1 scr1 nme2 scr2 nme3 scr3 nme4 scr4 nme5 scr5 nme6 scr6 nme7 scr7 nme8 scr8 nme9 scr9 nme0 scr0 nme1");
-  tabTo(label("scr1"));
+  EXPECT_EQ(visited.join(' ').toStdString(), "nme1 nme2 nme3 nme4 nme5 nme6 nme7 nme8 nme9 nme0 nme1");
+  tabTo(label("nme1"));
   EXPECT_EQ(accessibleName(focused()), "Place 1: Mo, 30");
 }
 

@@ -128,8 +128,8 @@ TEST_P(Languages, EveryTextFitsItsBox) {
   }
 }
 
-// The help of the language quotes the names a screen reader hears as the
-// program says them.
+// The help of the language quotes the names and sentences a screen reader
+// hears as the program says them.
 TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
   const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
                                                        : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
@@ -138,9 +138,19 @@ TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
   QTextDocument help;
   help.setHtml(QString::fromUtf8(file.readAll()));
   const QString text = help.toPlainText().simplified();
-  const QString suggested = frmPlay::tr("%1: open, suggested").section(QStringLiteral(", "), -1);
-  for (const QString& quoted : {frmPlay::tr("Die %1: %2, %3").arg(3).arg(frmPlay::tr("five"), frmPlay::tr("held")),
-                                frmPlay::tr("%1 of 3 rolls taken").arg(1), suggested}) {
+  const QString five = frmPlay::tr("five");
+  const QString held = frmPlay::tr("held");
+  const QString fives = shownCaption(kFives);
+  const QString spoken[] = {
+      frmPlay::tr("Die %1: %2, %3").arg(3).arg(five, held),
+      frmPlay::tr("%1 of 3 rolls taken").arg(1),
+      frmPlay::tr("%1: %2 if entered").arg(fives).arg(15),
+      frmPlay::tr("Rolled %1.").arg(QStringLiteral("2 5 5 1 6")) + ' ' + frmPlay::tr("Held: none.") + ' ' +
+          frmPlay::tr("%1 rolls left.").arg(2),
+      frmPlay::tr("Die %1, %2, %3.").arg(3).arg(five, held),
+      frmPlay::tr("%1: %2 entered.").arg(fives).arg(15) + ' ' + frmPlay::tr("Total %1.").arg(87),
+  };
+  for (const QString& quoted : spoken) {
     EXPECT_TRUE(text.contains(quoted.simplified())) << quoted.toStdString();
   }
 }

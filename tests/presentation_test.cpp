@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -273,6 +275,39 @@ TEST(HelpViewer, ShowsTopicsOrSaysTheFileIsMissing) {
       EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(HelpViewer::anchorFor(topic)))) << topic;
     }
   }
+}
+
+// The viewer shows one topic at a time: a screen reader reads that topic and
+// not the whole file. The topic list, the links, Back, Forward and Contents
+// move between them.
+TEST(HelpViewer, ShowsOneTopicAtATime) {
+  HelpViewer viewer(nullptr);
+  viewer.showFile(KORVEX_RUNTIME_DIR, "kor-vex.hlp", {}, 7);
+  auto* text = viewer.findChild<QTextBrowser*>("helpText");
+  auto* topics = viewer.findChild<QListWidget*>("helpTopics");
+  const auto shown = [text] { return text->toPlainText().section('\n', 0, 0).trimmed().toStdString(); };
+  const auto press = [&viewer](const char* name) { viewer.findChild<QPushButton*>(name)->click(); };
+  EXPECT_EQ(shown(), "Holding dice");
+  EXPECT_FALSE(text->toPlainText().contains("Rolling the dice"));
+  ASSERT_GT(topics->count(), 10);
+  EXPECT_EQ(topics->item(0)->text(), "Kor-Vex Help");
+  EXPECT_EQ(topics->currentItem()->text(), "Holding dice");
+
+  press("helpHome");
+  EXPECT_EQ(shown(), "Kor-Vex Help");
+  topics->setCurrentRow(topics->count() - 1);
+  EXPECT_EQ(shown(), "Playing by keyboard");
+  emit text->anchorClicked(QUrl(QStringLiteral("#topic15")));  // a row inside the scoring topic
+  EXPECT_EQ(shown(), "Scoring and scratching");
+  const std::pair<const char*, const char*> steps[] = {{"helpBack", "Playing by keyboard"},
+                                                       {"helpBack", "Kor-Vex Help"},
+                                                       {"helpBack", "Holding dice"},
+                                                       {"helpForward", "Kor-Vex Help"}};
+  for (const auto& [button, topic] : steps) {
+    press(button);
+    EXPECT_EQ(shown(), topic) << button;
+  }
+  EXPECT_EQ(topics->currentItem()->text(), "Kor-Vex Help");
 }
 
 // A help file too large or too deeply nested is not laid out: the viewer

@@ -95,24 +95,64 @@
         <translation>Ihre letzte Wahl, %1, kostete %2 Punkte gegenüber der besten, %3.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Review of the game&lt;/b&gt;&lt;br&gt;Final total: %1&lt;br&gt;Best play expects from an empty card: %2&lt;br&gt;Points lost in decisions: %3 (over %4 decisions followed)&lt;br&gt;Luck: %5</source>
-        <translation>&lt;b&gt;Rückblick auf das Spiel&lt;/b&gt;&lt;br&gt;Endsumme: %1&lt;br&gt;Bestes Spiel erwartet von einem leeren Spielblock: %2&lt;br&gt;Durch Entscheidungen verlorene Punkte: %3 (aus %4 verfolgten Entscheidungen)&lt;br&gt;Glück: %5</translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;Turn %1 cost %2 points</source>
-        <translation>&lt;br&gt;Runde %1 kostete %2 Punkte</translation>
-    </message>
-    <message>
         <source>Expected final score with best play: %1</source>
         <translation>Erwartetes Endergebnis bei bestem Spiel: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Best move:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</source>
-        <translation>&lt;b&gt;Bester Zug:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</translation>
+        <source>The advisor&apos;s window is open beside the game; F6 goes to it and back.</source>
+        <translation>Das Fenster des Ratgebers ist neben dem Spiel offen; F6 wechselt dorthin und zurück.</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th align=left&gt;Move&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Expected final score&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;th align=left&gt;Zug&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Erwartetes Endergebnis&lt;/th&gt;&lt;/tr&gt;</translation>
+        <source>&lt;b&gt;Best move:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Bester Zug:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartetes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Advisor: %1.</source>
+        <translation>Ratgeber: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review of the game&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Rückblick auf das Spiel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your final total</source>
+        <translation>Ihre Endsumme</translation>
+    </message>
+    <message>
+        <source>What best play scores on average from an empty card</source>
+        <translation>Was bestes Spiel von Anfang an im Durchschnitt erzielt</translation>
+    </message>
+    <message>
+        <source>Points your %1 choices gave away against best play</source>
+        <translation>Punkte, die Ihre %1 Entscheidungen gegenüber bestem Spiel verschenkt haben</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: your total less best play&apos;s average, plus the points given away</source>
+        <translation>Würfelglück: Ihre Summe abzüglich des Durchschnitts bei bestem Spiel, zuzüglich der verschenkten Punkte</translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3</source>
+        <translation>Runde %1: Sie wählten „%2“, am besten wäre „%3“ gewesen</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Advisor: review of the game, %1 lines.</source>
+        <translation>Ratgeber: Rückblick auf das Spiel, %1 Zeilen.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +355,22 @@
     <message>
         <source>The help file %1 is nested too deeply to show.</source>
         <translation>Die Hilfedatei %1 ist zu tief verschachtelt, um sie anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
     </message>
 </context>
 <context>
@@ -651,10 +707,6 @@
         <translation>sechs</translation>
     </message>
     <message>
-        <source>A click holds or releases the die, as its button does</source>
-        <translation>Ein Klick hält den Würfel fest oder gibt ihn frei, wie seine Taste</translation>
-    </message>
-    <message>
         <source>Holds or releases die %1</source>
         <translation>Hält Würfel %1 fest oder gibt ihn frei</translation>
     </message>
@@ -675,16 +727,8 @@
         <translation>Trägt 0 in die in der Liste gewählte Kategorie ein und beendet die Runde</translation>
     </message>
     <message>
-        <source>Tumbling die</source>
-        <translation>Rollender Würfel</translation>
-    </message>
-    <message>
         <source>held</source>
         <translation>festgehalten</translation>
-    </message>
-    <message>
-        <source>rolling</source>
-        <translation>wird gewürfelt</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
@@ -701,10 +745,6 @@
     <message>
         <source>%1: entered %2</source>
         <translation>%1: %2 eingetragen</translation>
-    </message>
-    <message>
-        <source>%1: open, suggested</source>
-        <translation>%1: offen, empfohlen</translation>
     </message>
     <message>
         <source>%1: open</source>
@@ -845,6 +885,66 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     <message>
         <source>Statistics...</source>
         <translation>Statistik...</translation>
+    </message>
+    <message>
+        <source>not held</source>
+        <translation>nicht festgehalten</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>Kein Wurf mehr.</translation>
+    </message>
+    <message>
+        <source>1 roll left.</source>
+        <translation>Noch 1 Wurf.</translation>
+    </message>
+    <message>
+        <source>%1 rolls left.</source>
+        <translation>Noch %1 Würfe.</translation>
+    </message>
+    <message>
+        <source>Held: none.</source>
+        <translation>Festgehalten: keiner.</translation>
+    </message>
+    <message>
+        <source>Held: dice %1.</source>
+        <translation>Festgehalten: Würfel %1.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <translation>Gewürfelt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 scratched.</source>
+        <translation>%1 gestrichen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1: %2 eingetragen.</translation>
+    </message>
+    <message>
+        <source>Total %1.</source>
+        <translation>Summe %1.</translation>
+    </message>
+    <message>
+        <source>Game over. Total %1, place %2 on the high-score list.</source>
+        <translation>Spiel zu Ende. Summe %1, Platz %2 der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Game over. Total %1, not on the high-score list.</source>
+        <translation>Spiel zu Ende. Summe %1, nicht in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>%1: %2 if entered</source>
+        <translation>%1: %2, wenn eingetragen</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, %3.</source>
+        <translation>Würfel %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
     </message>
 </context>
 </TS>

@@ -95,24 +95,64 @@
         <translation>Votre dernier choix, %1, a coûté %2 points par rapport au meilleur, %3.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Review of the game&lt;/b&gt;&lt;br&gt;Final total: %1&lt;br&gt;Best play expects from an empty card: %2&lt;br&gt;Points lost in decisions: %3 (over %4 decisions followed)&lt;br&gt;Luck: %5</source>
-        <translation>&lt;b&gt;Bilan de la partie&lt;/b&gt;&lt;br&gt;Total final&#xa0;: %1&lt;br&gt;Le meilleur jeu espère d’une feuille vide&#xa0;: %2&lt;br&gt;Points perdus par les décisions&#xa0;: %3 (sur %4 décisions suivies)&lt;br&gt;Chance&#xa0;: %5</translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;Turn %1 cost %2 points</source>
-        <translation>&lt;br&gt;Le tour %1 a coûté %2 points</translation>
-    </message>
-    <message>
         <source>Expected final score with best play: %1</source>
         <translation>Score final espéré avec le meilleur jeu&#xa0;: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Best move:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</source>
-        <translation>&lt;b&gt;Meilleur coup&#xa0;:&lt;/b&gt; %1&lt;br&gt;&lt;br&gt;&lt;table&gt;</translation>
+        <source>The advisor&apos;s window is open beside the game; F6 goes to it and back.</source>
+        <translation>La fenêtre du conseiller est ouverte à côté du jeu&#xa0;; F6 y va et en revient.</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;th align=left&gt;Move&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Expected final score&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;th align=left&gt;Coup&lt;/th&gt;&lt;th align=right&gt;&amp;nbsp;Score final espéré&lt;/th&gt;&lt;/tr&gt;</translation>
+        <source>&lt;b&gt;Best move:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Meilleur coup&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final espéré</translation>
+    </message>
+    <message>
+        <source>Advisor: %1.</source>
+        <translation>Conseiller&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review of the game&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bilan de la partie&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your final total</source>
+        <translation>Votre total final</translation>
+    </message>
+    <message>
+        <source>What best play scores on average from an empty card</source>
+        <translation>Ce que le meilleur jeu marque en moyenne sur une partie entière</translation>
+    </message>
+    <message>
+        <source>Points your %1 choices gave away against best play</source>
+        <translation>Points perdus par vos %1 choix par rapport au meilleur jeu</translation>
+    </message>
+    <message>
+        <source>Luck of the dice: your total less best play&apos;s average, plus the points given away</source>
+        <translation>Hasard des dés&#xa0;: votre total, moins la moyenne du meilleur jeu, plus les points perdus</translation>
+    </message>
+    <message>
+        <source>Turn %1: you chose to %2; the best was to %3</source>
+        <translation>Tour %1&#xa0;: vous avez choisi «&#xa0;%2&#xa0;», le mieux était «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Advisor: review of the game, %1 lines.</source>
+        <translation>Conseiller&#xa0;: bilan de la partie, %1 lignes.</translation>
     </message>
 </context>
 <context>
@@ -315,6 +355,22 @@
     <message>
         <source>The help file %1 is nested too deeply to show.</source>
         <translation>Le fichier d’aide %1 est trop profondément imbriqué pour être affiché.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Sujets</translation>
     </message>
 </context>
 <context>
@@ -651,10 +707,6 @@
         <translation>six</translation>
     </message>
     <message>
-        <source>A click holds or releases the die, as its button does</source>
-        <translation>Un clic garde ou libère le dé, comme son bouton</translation>
-    </message>
-    <message>
         <source>Holds or releases die %1</source>
         <translation>Garde ou libère le dé %1</translation>
     </message>
@@ -675,16 +727,8 @@
         <translation>Inscrit 0 dans la catégorie choisie dans la liste et termine le tour</translation>
     </message>
     <message>
-        <source>Tumbling die</source>
-        <translation>Dé qui roule</translation>
-    </message>
-    <message>
         <source>held</source>
         <translation>gardé</translation>
-    </message>
-    <message>
-        <source>rolling</source>
-        <translation>à lancer</translation>
     </message>
     <message>
         <source>Die %1: %2, %3</source>
@@ -701,10 +745,6 @@
     <message>
         <source>%1: entered %2</source>
         <translation>%1&#xa0;: %2 inscrit</translation>
-    </message>
-    <message>
-        <source>%1: open, suggested</source>
-        <translation>%1&#xa0;: libre, suggérée</translation>
     </message>
     <message>
         <source>%1: open</source>
@@ -845,6 +885,66 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     <message>
         <source>Statistics...</source>
         <translation>Statistiques...</translation>
+    </message>
+    <message>
+        <source>not held</source>
+        <translation>pas gardé</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>Plus aucun lancer.</translation>
+    </message>
+    <message>
+        <source>1 roll left.</source>
+        <translation>Encore 1 lancer.</translation>
+    </message>
+    <message>
+        <source>%1 rolls left.</source>
+        <translation>Encore %1 lancers.</translation>
+    </message>
+    <message>
+        <source>Held: none.</source>
+        <translation>Gardés&#xa0;: aucun.</translation>
+    </message>
+    <message>
+        <source>Held: dice %1.</source>
+        <translation>Gardés&#xa0;: dés %1.</translation>
+    </message>
+    <message>
+        <source>Rolled %1.</source>
+        <translation>Lancer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 scratched.</source>
+        <translation>Barré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 entered.</source>
+        <translation>%1&#xa0;: %2 inscrit.</translation>
+    </message>
+    <message>
+        <source>Total %1.</source>
+        <translation>Total %1.</translation>
+    </message>
+    <message>
+        <source>Game over. Total %1, place %2 on the high-score list.</source>
+        <translation>Partie terminée. Total %1, place %2 de la liste des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Game over. Total %1, not on the high-score list.</source>
+        <translation>Partie terminée. Total %1, absent de la liste des meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>%1: %2 if entered</source>
+        <translation>%1&#xa0;: %2 si inscrit</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, %3.</source>
+        <translation>Dé %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
     </message>
 </context>
 </TS>

@@ -67,17 +67,22 @@ Review Follower::review(int total) const {
   Review review;
   review.total = total;
   review.expected = advisor_.table().at(kNoneFilled, 0);
-  std::map<int, double> byTurn;
+  std::map<int, CostlyTurn> byTurn;
   for (const Decision& d : decisions_) {
     review.lost += d.cost;
-    byTurn[d.turn] += d.cost;
+    CostlyTurn& turn = byTurn[d.turn];
+    turn.turn = d.turn;
+    turn.cost += d.cost;
+    if (d.cost > turn.worst.cost) turn.worst = d;
   }
   review.luck = total - review.expected + review.lost;
   review.decisions = static_cast<int>(decisions_.size());
-  std::vector<std::pair<int, double>> turns(byTurn.begin(), byTurn.end());
-  std::stable_sort(turns.begin(), turns.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  for (const auto& turn : turns) {
-    if (turn.second > 0.0 && review.costliestTurns.size() < 2) review.costliestTurns.push_back(turn);
+  std::vector<CostlyTurn> turns;
+  turns.reserve(byTurn.size());
+  for (const auto& [number, turn] : byTurn) turns.push_back(turn);
+  std::stable_sort(turns.begin(), turns.end(), [](const auto& a, const auto& b) { return a.cost > b.cost; });
+  for (const CostlyTurn& turn : turns) {
+    if (turn.cost > 0.0 && review.costliestTurns.size() < 2) review.costliestTurns.push_back(turn);
   }
   return review;
 }

@@ -19,13 +19,20 @@ struct Decision {
   double cost = 0.0;  // what the choice gave away in expected points, 0 for the best
 };
 
+// A turn that gave points away, with its costliest choice and what was best there.
+struct CostlyTurn {
+  int turn = 0;
+  double cost = 0.0;  // what the turn's choices gave away together
+  Decision worst;
+};
+
 struct Review {
-  int total = 0;                                       // the game's final total
-  double expected = 0.0;                               // what best play expects from an empty card
-  double lost = 0.0;                                   // the points given away in the decisions followed
-  double luck = 0.0;                                   // the rest: total - expected + lost
-  int decisions = 0;                                   // how many decisions were followed
-  std::vector<std::pair<int, double>> costliestTurns;  // (turn, cost): the two that cost most, costliest first
+  int total = 0;                           // the game's final total
+  double expected = 0.0;                   // what best play expects from an empty card
+  double lost = 0.0;                       // the points given away in the decisions followed
+  double luck = 0.0;                       // the rest: total - expected + lost
+  int decisions = 0;                       // how many decisions were followed
+  std::vector<CostlyTurn> costliestTurns;  // the two that cost most, costliest first
 };
 
 class Follower {

@@ -20,6 +20,7 @@ class QTimer;
 namespace korvex {
 
 class AdvisorWindow;
+class Announcer;
 class CommonDialog;
 class Label;
 class MenuGroup;
@@ -180,6 +181,7 @@ class frmPlay : public QMainWindow, private StateRecord {
   // ui/accessibility.cpp
   void describeControls();
   void describeState();
+  void speak(const GameEvent& event);
 
   // ui/help.cpp
   void helpMenu(int index);
@@ -219,7 +221,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   CommonDialog* CommonDialog1;
   QMenu *mnuFile, *mnuOptions, *mnuHelp;
   MenuGroup *mnuFileItem, *mnuOptionsItem, *mnuHelpItem;
-  AdvisorWindow* advisor_ = nullptr;  // made when the advisor is first opened
+  Announcer* announcer_;
+  AdvisorWindow* advisor_ = nullptr;        // made when the advisor is first opened
   StatisticsWindow* statistics_ = nullptr;  // made when the statistics are first opened
 };
 

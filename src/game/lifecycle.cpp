@@ -9,11 +9,13 @@
 #include "game/frmPlay.h"
 #include "ui/art/eyeicon.h"
 #include "ui/fonts.h"
+#include "ui/platform/announcer.h"
 #include "ui/platform/picture.h"
 
 namespace korvex {
 
-frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runtime_(runtime) {
+frmPlay::frmPlay(Runtime& runtime, QWidget* parent)
+    : QMainWindow(parent), runtime_(runtime), announcer_(new Announcer(this)) {
   setObjectName(QStringLiteral("frmPlay"));
   setWindowTitle(tr("Kor-Vex"));
   setWindowIcon(drawEyeIcon());
@@ -30,6 +32,7 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent) : QMainWindow(parent), runti
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   applyInitialLayout();
   connect(this, &frmPlay::happened, this, &frmPlay::describeState);
+  connect(this, &frmPlay::happened, this, &frmPlay::speak);
   startSequence();
   // A quit that closes no window, as at the end of a desktop session.
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::unloadStep);

@@ -1,11 +1,12 @@
 // Play by keyboard: Enter rolls, keys 1 to 5 press the hold buttons, F1 asks
-// for help, and a menu command chosen by keyboard gives the keys back to the
-// window.
+// for help, F6 goes to the advisor's window, and a menu command chosen by
+// keyboard gives the keys back to the window.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "game/frmPlay.h"
+#include "ui/advisor/advisorwindow.h"
 #include "ui/platform/menugroup.h"
 
 namespace korvex {
@@ -22,6 +23,11 @@ void frmPlay::keyPressEvent(QKeyEvent* event) {
   }
   if (event->key() == Qt::Key_F1 && plain) {
     helpOnFocus();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F6 && plain) {
+    if (advisor_ != nullptr && advisor_->isVisible()) advisor_->activateWindow();
     event->accept();
     return;
   }

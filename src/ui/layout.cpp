@@ -17,6 +17,7 @@
 #include "ui/platform/label.h"
 #include "ui/platform/menugroup.h"
 #include "ui/platform/picture.h"
+#include "ui/platform/screenreadergroup.h"
 
 namespace korvex {
 
@@ -64,6 +65,8 @@ void frmPlay::buildControls() {
   client->setObjectName(QStringLiteral("client"));
   client->setFixedSize(kClientWidth, kClientHeight);
   client->setAutoFillBackground(true);
+  // Before any of its children can make a screen reader ask for it.
+  groupForScreenReader(client);
   setCentralWidget(client);
 
   const auto picture = [client](const QString& name) {
@@ -132,9 +135,9 @@ void frmPlay::buildControls() {
   for (int place = 1; place <= 10; ++place) {
     nme[place - 1] = label(QStringLiteral("nme%1").arg(place % 10));
     scr[place - 1] = label(QStringLiteral("scr%1").arg(place % 10));
-    // Tab reads the high-score list place by place once it is shown.
+    // Tab reads the high-score list place by place once it is shown: the
+    // name's label stands for its place, score included.
     nme[place - 1]->setFocusPolicy(Qt::TabFocus);
-    scr[place - 1]->setFocusPolicy(Qt::TabFocus);
   }
 
   main = picture(QStringLiteral("main"));
@@ -157,11 +160,12 @@ void frmPlay::buildControls() {
   CommonDialog1 = new CommonDialog(runtime_, this);
   CommonDialog1->HelpFile = QStringLiteral("kor-vex.hlp");
 
-  std::vector<QWidget*> tabOrder = {cmdFirst, cmdSecond, cmdThird, cmdFourth, cmdFifth, cmdRoll};
+  // The dice come right after Roll, so that one Tab after a roll reaches them.
+  std::vector<QWidget*> tabOrder = {cmdRoll, cmdFirst, cmdSecond, cmdThird, cmdFourth, cmdFifth};
   for (const Category& c : kCategories) tabOrder.push_back(this->*c.label);
   tabOrder.push_back(Scratch);
   tabOrder.push_back(Label1);
-  for (std::size_t p = 0; p < nme.size(); ++p) tabOrder.insert(tabOrder.end(), {nme[p], scr[p]});
+  tabOrder.insert(tabOrder.end(), nme.begin(), nme.end());
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 

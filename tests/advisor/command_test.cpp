@@ -264,6 +264,20 @@ TEST_F(WholeTableCommand, PerfectPlayScoresWhatTheTableExpects) {
   EXPECT_NEAR(std::stod(match[1]), std::stod(expected.out), 0.5);
 }
 
+// --version answers at once, as --help does, before any solve.
+TEST_F(WholeTableCommand, VersionAndHelpAnswerAlone) {
+  const struct {
+    const char* arguments;
+    const char* starts;
+  } cases[] = {{"--version", "kor-vex-advisor " KORVEX_VERSION "\n"}, {"--help", "Usage: kor-vex-advisor"}};
+  for (const auto& c : cases) {
+    const auto result = run("1111111111111 0 1 5 5 2 5 6\n", c.arguments);
+    EXPECT_EQ(result.status, 0) << c.arguments;
+    EXPECT_TRUE(result.out.starts_with(c.starts)) << result.out;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 // A relative cache or home folder is not used, as if unset, and said so.
 TEST_F(WholeTableCommand, RelativeCacheHomeIsIgnored) {
   const struct {

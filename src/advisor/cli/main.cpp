@@ -75,6 +75,7 @@ Options:
                               18446744073709551615 (1); a seed plays the same
                               games on any computer
   --help                      show this help
+  --version                   show the version
 Lines that cannot be read, or longer than 4096 bytes, are reported on
 standard error and the exit status is then 2; it is 1 when the answers cannot
 be written.
@@ -123,6 +124,9 @@ std::optional<int> readArguments(int argc, char** argv, Settings& settings) {
     int value = 0;
     if (arg == "--help") {
       std::cout << kHelp;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "kor-vex-advisor " << KORVEX_VERSION << '\n';
       return 0;
     } else if (arg == "--expected") {
       settings.expectedOnly = true;

@@ -1,14 +1,17 @@
 #include "ui/advisor/advisorwindow.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStringList>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "advisor/tablecache.h"
 #include "scoring/rules.h"
 #include "ui/language.h"
+#include "ui/platform/announcer.h"
 
 namespace korvex {
 
@@ -18,13 +21,17 @@ constexpr int kOptionsShown = 5;
 
 QString points(double value) { return QLocale().toString(value, 'f', 1); }
 
+QString signedPoints(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + points(value); }
+
 }  // namespace
 
-AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game)
+AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
       game_(game),
+      announcer_(announcer),
       advice_(new QLabel(this)),
+      lines_(new QTreeWidget(this)),
       lastChoice_(new QLabel(this)) {
   setObjectName(QStringLiteral("advisorWindow"));
   setWindowTitle(tr("Kor-Vex Advisor"));
@@ -35,10 +42,22 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   }
+  lines_->setObjectName(QStringLiteral("choices"));
+  lines_->setRootIsDecorated(false);
+  lines_->setItemsExpandable(false);
+  lines_->setAllColumnsShowFocus(true);
+  lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lines_->header()->setStretchLastSection(false);
+  lines_->hide();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(advice_, 1);
+  layout->addWidget(advice_);
+  layout->addWidget(lines_, 1);
   layout->addWidget(lastChoice_);
-  resize(400, 300);
+  // The window takes the size its content asks, whatever the font.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 AdvisorWindow::~AdvisorWindow() = default;
@@ -46,6 +65,7 @@ AdvisorWindow::~AdvisorWindow() = default;
 void AdvisorWindow::open() {
   if (!isVisible()) move(game_->frameGeometry().topRight() + QPoint(8, 0));
   show();
+  announcer_.say(tr("The advisor's window is open beside the game; F6 goes to it and back."));
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
   solver_ = std::jthread([this, folder = cacheFolder_.toStdString()](const std::stop_token& stop) {
@@ -72,9 +92,25 @@ void AdvisorWindow::follow(const GameView& view) {
   render(view, decision);
 }
 
+// Another font, from the desktop or a scale, takes another size.
+void AdvisorWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && lines_->topLevelItemCount() > 0) fitContent();
+  QWidget::changeEvent(event);
+}
+
 void AdvisorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
+}
+
+// F6 takes the keys back to the game, as it brought them here.
+void AdvisorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F6) {
+    game_->activateWindow();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString AdvisorWindow::describe(const advisor::Option& option, const rules::Dice& dice) {
@@ -101,17 +137,7 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
                        describe(decision->best, decision->from.dice)));
   }
   if (view.over) {
-    const advisor::Review review = follower_->review(view.total);
-    QString text = tr("<b>Review of the game</b><br>Final total: %1<br>Best play expects from an empty card: %2<br>"
-                      "Points lost in decisions: %3 (over %4 decisions followed)<br>Luck: %5")
-                       .arg(review.total)
-                       .arg(points(review.expected), points(review.lost))
-                       .arg(review.decisions)
-                       .arg((review.luck >= 0 ? QStringLiteral("+") : QString()) + points(review.luck));
-    for (const auto& [turn, cost] : review.costliestTurns) {
-      text += tr("<br>Turn %1 cost %2 points").arg(turn).arg(points(cost));
-    }
-    advice_->setText(text);
+    showReview(follower_->review(view.total));
     return;
   }
   const std::optional<advisor::Position> position = follower_->position(view);
@@ -119,18 +145,69 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   if (position->rolls == 0) {
     advice_->setText(
         tr("Expected final score with best play: %1").arg(points(view.total + advisor_->value(*position))));
+    showLines({}, {});
     return;
   }
   const std::vector<advisor::Option> options = advisor_->options(*position);
-  QString text =
-      tr("<b>Best move:</b> %1<br><br><table>").arg(describe(options.front(), position->dice).toHtmlEscaped());
-  text += tr("<tr><th align=left>Move</th><th align=right>&nbsp;Expected final score</th></tr>");
+  const QString best = describe(options.front(), position->dice);
+  advice_->setText(tr("<b>Best move:</b> %1").arg(best.toHtmlEscaped()));
+  std::vector<QStringList> rows;
   const std::size_t shown = std::min<std::size_t>(options.size(), kOptionsShown);
   for (std::size_t i = 0; i < shown; ++i) {
-    text += QStringLiteral("<tr><td>%1</td><td align=right>%2</td></tr>")
-                .arg(describe(options[i], position->dice).toHtmlEscaped(), points(view.total + options[i].value));
+    rows.push_back({describe(options[i], position->dice), points(view.total + options[i].value)});
   }
-  advice_->setText(text + QStringLiteral("</table>"));
+  showLines({tr("Move"), tr("Expected final score")}, rows);
+  // A roll brings a new best move; a hold leaves it as it was.
+  if (!decision) announcer_.say(tr("Advisor: %1.").arg(best));
+}
+
+void AdvisorWindow::showReview(const advisor::Review& review) {
+  advice_->setText(tr("<b>Review of the game</b>"));
+  std::vector<QStringList> rows = {
+      {tr("Your final total"), QString::number(review.total)},
+      {tr("What best play scores on average from an empty card"), points(review.expected)},
+      {tr("Points your %1 choices gave away against best play").arg(review.decisions), points(review.lost)},
+      {tr("Luck of the dice: your total less best play's average, plus the points given away"),
+       signedPoints(review.luck)},
+  };
+  for (const advisor::CostlyTurn& turn : review.costliestTurns) {
+    const rules::Dice& dice = turn.worst.from.dice;
+    rows.push_back({tr("Turn %1: you chose to %2; the best was to %3")
+                        .arg(turn.turn)
+                        .arg(describe(turn.worst.chosen, dice), describe(turn.worst.best, dice)),
+                    points(turn.cost)});
+  }
+  showLines({tr("Review"), tr("Points")}, rows);
+  announcer_.say(tr("Advisor: review of the game, %1 lines.").arg(rows.size()));
+}
+
+void AdvisorWindow::showLines(const QStringList& headings, const std::vector<QStringList>& lines) {
+  lines_->clear();
+  lines_->setVisible(!lines.empty());
+  if (lines.empty()) return;
+  lines_->setHeaderLabels(headings);
+  lines_->setAccessibleName(headings.join(QStringLiteral(", ")));
+  for (const QStringList& line : lines) {
+    auto* item = new QTreeWidgetItem(lines_, line);
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  lines_->setCurrentItem(lines_->topLevelItem(0));
+  fitContent();
+}
+
+// The table is as large as its lines, so that every line shows at any font
+// size; the window grows with it.
+void AdvisorWindow::fitContent() {
+  int width = 2 * lines_->frameWidth();
+  for (int column = 0; column < lines_->columnCount(); ++column) {
+    lines_->resizeColumnToContents(column);
+    width += lines_->columnWidth(column);
+  }
+  int height = 2 * lines_->frameWidth() + lines_->header()->sizeHint().height();
+  for (int row = 0; row < lines_->topLevelItemCount(); ++row) {
+    height += lines_->visualItemRect(lines_->topLevelItem(row)).height();
+  }
+  lines_->setFixedSize(width, height);
 }
 
 }  // namespace korvex

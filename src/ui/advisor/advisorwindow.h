@@ -9,18 +9,23 @@
 #include "game/gameview.h"
 
 class QLabel;
+class QTreeWidget;
 
 namespace korvex {
+
+class Announcer;
 
 // The advisor's tool window beside the game: after every roll the best move
 // and the best few options with their expected final scores, after every
 // entry or hold what it cost, and at the end of a game a review. The best
 // play is worked out on a worker thread the first time the window opens, or
-// read from the cache folder, while the game goes on.
+// read from the cache folder, while the game goes on. The options and the
+// review are a table that Tab and the arrow keys read line by line, and a
+// new best move is said to the screen reader.
 class AdvisorWindow : public QWidget {
   Q_OBJECT
  public:
-  AdvisorWindow(QString cacheFolder, QWidget* game);
+  AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer);
   ~AdvisorWindow() override;
 
   // Opens the window beside the game and starts working out the best play if
@@ -36,16 +41,24 @@ class AdvisorWindow : public QWidget {
   void closed();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void solved(std::shared_ptr<advisor::Advisor> solvedAdvisor);
   void render(const GameView& view, const std::optional<advisor::Decision>& decision);
+  void showReview(const advisor::Review& review);
+  // Fills the table with rows of two columns under the headings `headings`.
+  void showLines(const QStringList& headings, const std::vector<QStringList>& lines);
+  void fitContent();
   static QString describe(const advisor::Option& option, const rules::Dice& dice);
 
   QString cacheFolder_;
   QWidget* game_;
+  Announcer& announcer_;
   QLabel* advice_;
+  QTreeWidget* lines_;
   QLabel* lastChoice_;
   std::shared_ptr<advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;

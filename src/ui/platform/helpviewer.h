@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <vector>
 
+#include "ui/runtime/helpfile.h"
+
+class QListWidget;
+class QPushButton;
 class QTextBrowser;
 
 namespace korvex {
 
-// The program's help viewer: a window that shows the help file, at its
-// contents or at one topic.
+// The program's help viewer: a window that shows the help file one topic at
+// a time, so that a screen reader reads a topic and not the whole file; a
+// list of the topics, the links between them, Back, Forward and Contents
+// move from one to another.
 class HelpViewer : public QDialog {
   Q_OBJECT
  public:
@@ -24,7 +32,18 @@ class HelpViewer : public QDialog {
   static QString findFile(const QString& dir, const QString& fileName);
 
  private:
+  // Shows the topic holding `anchor`; a new place is kept for Back.
+  void go(const QString& anchor, bool remember = true);
+  void step(int by);
+  void showMessage(const QString& message);
+
+  QListWidget* topicList_;
   QTextBrowser* browser_;
+  QPushButton *back_, *forward_, *home_;
+  std::vector<HelpTopic> topics_;
+  QStringList visited_;  // the anchors shown, for Back and Forward
+  int at_ = -1;
+  int shown_ = -1;  // the topic in the browser
 };
 
 }  // namespace korvex

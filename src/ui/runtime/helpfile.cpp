@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -64,6 +65,36 @@ HelpFile readHelpFile(const QString& path) {
       tagDepth(help.html, kMaxHelpDepth + 1) > kMaxHelpDepth ? HelpFile::Status::TooDeep : HelpFile::Status::Ok;
   if (help.status != HelpFile::Status::Ok) help.html.clear();
   return help;
+}
+
+std::vector<HelpTopic> splitTopics(const QString& html) {
+  static const QRegularExpression kStart(QStringLiteral(R"re(<a name="([^"]+)"></a>\s*<h([1-3])>(.*?)</h\2>)re"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kTags(QStringLiteral("<[^>]*>"));
+  const qsizetype bodyEnd = html.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
+  const qsizetype end = bodyEnd < 0 ? html.size() : bodyEnd;
+  std::vector<QRegularExpressionMatch> starts;
+  for (auto it = kStart.globalMatch(html); it.hasNext();) starts.push_back(it.next());
+  if (starts.empty()) return {{QString(), QString(), html}};
+  const QString head = html.left(starts.front().capturedStart());
+  const QString tail = html.mid(end);
+  std::vector<HelpTopic> topics;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const qsizetype from = starts[i].capturedStart();
+    const qsizetype to = i + 1 < starts.size() ? starts[i + 1].capturedStart() : end;
+    QString title = starts[i].captured(3);
+    title.remove(kTags);
+    topics.push_back({starts[i].captured(1), title.simplified(), head + html.mid(from, to - from) + tail});
+  }
+  return topics;
+}
+
+int topicHolding(const std::vector<HelpTopic>& topics, const QString& anchor) {
+  const QString mark = QStringLiteral("name=\"%1\"").arg(anchor);
+  for (std::size_t i = 0; i < topics.size(); ++i) {
+    if (topics[i].anchor == anchor || topics[i].html.contains(mark)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace korvex
