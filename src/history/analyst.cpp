@@ -30,6 +30,9 @@ void work(const QString& path, const std::filesystem::path& cache, const std::fu
   }
   const int all = static_cast<int>(waiting.size());
   int done = 0;
+  // Kept a batch at a time: one transaction for many games.
+  constexpr int kBatch = 200;
+  std::vector<std::pair<std::string, AnalysisFigures>> found;
   if (all > 0) {
     std::map<std::tuple<int, int, bool>, std::unique_ptr<advisor::Advisor>> advisors;
     for (const GameRecord& game : store.games()) {
@@ -42,13 +45,18 @@ void work(const QString& path, const std::filesystem::path& cache, const std::fu
         advisor = std::make_unique<advisor::Advisor>(std::move(*table));
       }
       try {
-        if (!store.saveAnalysis(game.id, figuresOf(advisor::analyse(*advisor, game)))) break;
+        found.emplace_back(game.id, figuresOf(advisor::analyse(*advisor, game)));
       } catch (const std::invalid_argument&) {
         // A record that is no game under its rules has nothing to show.
       }
-      if (++done % 100 == 0) progress(done, all - done);
+      if (++done % kBatch == 0) {
+        if (!store.saveAnalyses(found)) return;
+        found.clear();
+        progress(done, all - done);
+      }
     }
   }
+  if (!found.empty() && !store.saveAnalyses(found)) return;
   progress(done, all - done);
 }
 

@@ -412,18 +412,27 @@ std::vector<GameSummary> HistoryStore::summaries() {
   return games;
 }
 
-bool HistoryStore::saveAnalysis(const std::string& id, const AnalysisFigures& figures) {
+bool HistoryStore::saveAnalyses(const std::vector<std::pair<std::string, AnalysisFigures>>& found) {
   if (!usable_) return false;
-  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery q(db);
+  bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
   q.prepare(
       QStringLiteral("INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
                      " SELECT id, ?, ?, ?, ?, ?, ? FROM games WHERE uid = ?"));
-  q.addBindValue(figures.lost);
-  q.addBindValue(figures.luck);
-  q.addBindValue(figures.choices);
-  for (const int count : figures.graded) q.addBindValue(count);
-  q.addBindValue(QString::fromStdString(id));
-  return q.exec() || fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
+  for (auto each = found.begin(); saved && each != found.end(); ++each) {
+    const auto& [id, figures] = *each;
+    q.addBindValue(figures.lost);
+    q.addBindValue(figures.luck);
+    q.addBindValue(figures.choices);
+    for (const int count : figures.graded) q.addBindValue(count);
+    q.addBindValue(QString::fromStdString(id));
+    saved = q.exec();
+  }
+  if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
+  const QString why = q.lastError().text();
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
 }
 
 bool HistoryStore::keepRecord() {

@@ -45,9 +45,9 @@ class HistoryStore {
   // The figures of every game, oldest first, for the statistics.
   std::vector<GameSummary> summaries();
 
-  // Keeps what the analysis of a finished game found; a game saved again
-  // loses it, to be analysed afresh.
-  bool saveAnalysis(const std::string& id, const AnalysisFigures& figures);
+  // Keeps what the analysis of finished games found, by game id, in one
+  // transaction; a game saved again loses it, to be analysed afresh.
+  bool saveAnalyses(const std::vector<std::pair<std::string, AnalysisFigures>>& found);
 
   bool keepRecord();
   bool setKeepRecord(bool keep);

@@ -67,8 +67,8 @@ TEST_F(Store, AGameSavedAgainIsAnalysedAfresh) {
   const std::vector<GameRecord> games = someGames(2);
   HistoryStore store(path());
   for (const GameRecord& g : games) store.save(g);
-  for (const GameRecord& g : games) EXPECT_TRUE(store.saveAnalysis(g.id, {1.0, 2.0, 3, {}}));
-  EXPECT_TRUE(store.saveAnalysis("no such game", {1.0, 2.0, 3, {}}));
+  EXPECT_TRUE(store.saveAnalyses(
+      {{games[0].id, {1.0, 2.0, 3, {}}}, {"no such game", {1.0, 2.0, 3, {}}}, {games[1].id, {1.0, 2.0, 3, {}}}}));
   store.save(games[1]);
   const std::vector<GameSummary> summaries = store.summaries();
   ASSERT_EQ(summaries.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(Store, OpensAFileOfTheFirstVersion) {
   EXPECT_TRUE(g.turns[2].scratch);
   EXPECT_FALSE(store.keepRecord());
   // Brought up to the present version: it keeps analyses.
-  EXPECT_TRUE(store.saveAnalysis("old", {12.5, -3.25, 3, {1, 0, 1}}));
+  EXPECT_TRUE(store.saveAnalyses({{"old", {12.5, -3.25, 3, {1, 0, 1}}}}));
   const std::vector<GameSummary> summaries = store.summaries();
   ASSERT_TRUE(summaries[0].analysis);
   EXPECT_EQ(summaries[0].analysis->lost, 12.5);
