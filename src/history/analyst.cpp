@@ -52,7 +52,7 @@ void work(const QString& path, const std::filesystem::path& cache, const std::fu
       if (++done % kBatch == 0) {
         if (!store.saveAnalyses(found)) return;
         found.clear();
-        progress(done, all - done);
+        if (done < all) progress(done, all - done);
       }
     }
   }
