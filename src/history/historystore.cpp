@@ -119,6 +119,13 @@ QVariant optional(const std::optional<std::string>& text) {
 
 QVariant optional(const std::optional<int>& n) { return n ? QVariant(*n) : QVariant(QMetaType::fromType<int>()); }
 
+// Whether `path` keeps a write permission, by its mode bits: a file or
+// folder the player made read-only is left alone, by the superuser too.
+bool leftWritable(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 0222) != 0;
+}
+
 std::optional<int> optionalInt(const QVariant& value) {
   return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
@@ -154,10 +161,13 @@ bool HistoryStore::open() {
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder %1").arg(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0700);
   }
+  const bool exists = QFileInfo::exists(path_);
+  const bool readOnly = !leftWritable(folder) || (exists && !leftWritable(path_));
+  if (readOnly && !exists) return fail(QStringLiteral("%1 is read-only").arg(folder));
   // Made before SQLite opens it, so that it and its journal are private
   // from the first byte.
   const QByteArray name = QFile::encodeName(path_);
-  const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = readOnly ? -1 : ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
@@ -170,17 +180,21 @@ bool HistoryStore::open() {
                             ? QSqlDatabase::database(connection_, false)
                             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
       db.setDatabaseName(path_);
-      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_));
+      db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_) +
+                           (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
       if (!db.open()) return fail(QStringLiteral("cannot open %1: %2").arg(path_, db.lastError().text()));
       QSqlQuery check(db);
       if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
           check.value(0).toString() == QLatin1String("ok")) {
+        // Read, for the statistics, but never written.
+        if (readOnly)
+          return fail(QStringLiteral("%1 is read-only").arg(exists && !leftWritable(path_) ? path_ : folder)), true;
         QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         return true;
       }
       const bool unreadable = !check.isActive() ? kUnreadable.contains(check.lastError().nativeErrorCode()) : true;
-      if (!unreadable || attempt > 0) {
+      if (!unreadable || attempt > 0 || readOnly) {
         return fail(QStringLiteral("cannot read %1: %2").arg(path_, check.lastError().text()));
       }
       db.close();

@@ -189,6 +189,38 @@ TEST_F(Store, AFileThatIsNoDatabaseIsSetAsideAndANewOneBegun) {
   }
 }
 
+// A folder or file the player made read-only is read but never written, by
+// the superuser too, and nothing is made in such a folder.
+TEST_F(Store, WhatThePlayerMadeReadOnlyIsLeftAlone) {
+  const std::vector<GameRecord> games = someGames(2);
+  for (const char* locked : {"folder", "file"}) {
+    SCOPED_TRACE(locked);
+    const QString folder = path(QString::fromLatin1(locked));
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    {
+      HistoryStore store(file);
+      ASSERT_TRUE(store.save(games[0]));
+    }
+    const QString target = std::string_view(locked) == "folder" ? folder : file;
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0555), 0);
+    {
+      HistoryStore store(file);
+      EXPECT_EQ(store.games(), std::vector<GameRecord>{games[0]});
+      ASSERT_TRUE(store.problem());
+      EXPECT_NE(store.problem()->indexOf(QLatin1String("read-only")), -1) << store.problem()->toStdString();
+      EXPECT_FALSE(store.save(games[1]));
+    }
+    ::chmod(QFile::encodeName(target).constData(), 0755);
+    EXPECT_EQ(HistoryStore(file).games(), std::vector<GameRecord>{games[0]});
+  }
+  const QString empty = path(QStringLiteral("empty"));
+  QDir().mkpath(empty);
+  ::chmod(QFile::encodeName(empty).constData(), 0555);
+  EXPECT_FALSE(HistoryStore(empty + QStringLiteral("/history.sqlite")).usable());
+  EXPECT_TRUE(QDir(empty).isEmpty());
+  ::chmod(QFile::encodeName(empty).constData(), 0755);
+}
+
 TEST_F(Store, AWriteLockedBeyondTheWaitFailsAndTheNextOneGoesThrough) {
   HistoryStore store(path(), 100);
   ASSERT_TRUE(store.usable());
