@@ -180,12 +180,21 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 
 StatisticsWindow::~StatisticsWindow() = default;
 
+// One connection for the window's life: opening one checks the whole file,
+// which each refresh need not do again.
+history::HistoryStore& StatisticsWindow::historyStore() {
+  if (!store_) store_ = std::make_unique<history::HistoryStore>(recorder_.path());
+  return *store_;
+}
+
 void StatisticsWindow::refresh() {
   recorder_.flush();
-  history::HistoryStore store(recorder_.path());
+  history::HistoryStore& store = historyStore();
   games_ = store.summaries();
   analyseWaitingGames();
-  const std::optional<QString> problem = recorder_.problem() ? recorder_.problem() : store.problem();
+  const std::optional<QString> problem = recorder_.problem() ? recorder_.problem()
+                                         : store.usable()    ? std::nullopt
+                                                             : store.problem();
   problem_->setText(problem ? tr("Your games cannot be kept: %1").arg(*problem) : QString());
   problem_->setVisible(problem.has_value());
   keep_->blockSignals(true);
@@ -312,8 +321,7 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
   if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return nullptr;
   recorder_.flush();
-  const std::vector<GameRecord> games =
-      history::HistoryStore(recorder_.path()).games(listed_[static_cast<std::size_t>(source.row())]);
+  const std::vector<GameRecord> games = historyStore().games(listed_[static_cast<std::size_t>(source.row())]);
   if (games.empty()) return nullptr;
   if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, this);
   analysis_->analyse(games.front());
@@ -336,7 +344,7 @@ QString StatisticsWindow::exportGames(const QString& file) { return exportTo(fil
 
 QString StatisticsWindow::exportTo(const QString& file, Writer write) {
   recorder_.flush();
-  history::HistoryStore store(recorder_.path());
+  history::HistoryStore& store = historyStore();
   const std::vector<GameRecord> games = store.games();
   QSaveFile out(file);
   QString said;
@@ -359,7 +367,7 @@ QString StatisticsWindow::importGames(const QString& file) {
   } else {
     const history::ReadGames read = history::readJsonLines(in);
     recorder_.flush();
-    history::HistoryStore store(recorder_.path());
+    history::HistoryStore& store = historyStore();
     const std::optional<int> added = store.merge(read.games);
     if (!added) {
       said = tr("Nothing was imported: %1").arg(store.problem().value_or(QString()));
@@ -379,7 +387,7 @@ QString StatisticsWindow::importGames(const QString& file) {
 
 void StatisticsWindow::deleteHistory() {
   recorder_.flush();
-  history::HistoryStore store(recorder_.path());
+  history::HistoryStore& store = historyStore();
   said_->setText(store.clear() ? tr("Every game was deleted.")
                                : tr("The games could not be deleted: %1").arg(store.problem().value_or(QString())));
   refresh();

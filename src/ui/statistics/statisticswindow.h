@@ -22,6 +22,7 @@ class AnalysisWindow;
 class TableModel;
 namespace history {
 class Analyst;
+class HistoryStore;
 class Recorder;
 }  // namespace history
 
@@ -65,6 +66,7 @@ class StatisticsWindow : public QWidget {
   };
   static QChart* overTime(const OverTime& what, const QPalette& palette, const QFont& font);
   void analyseWaitingGames();
+  history::HistoryStore& historyStore();
 
   history::Recorder& recorder_;
   QString cacheFolder_;
@@ -85,6 +87,7 @@ class StatisticsWindow : public QWidget {
   QChartView* lostOverTime_;
   TableModel* lost_;
   QLabel* analysing_;
+  std::unique_ptr<history::HistoryStore> store_;  // made when the window first reads the history
   std::unique_ptr<history::Analyst> analyst_;
   std::ptrdiff_t triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
   QCheckBox* keep_;
