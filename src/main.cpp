@@ -49,6 +49,9 @@ int main(int argc, char* argv[]) {
   runtime.programDir = QCoreApplication::applicationDirPath();
   // Qt takes a relative XDG_CACHE_HOME or HOME as it is, under the current folder.
   runtime.cacheDir = QString::fromStdString(korvex::advisor::cacheFolder("kor-vex", std::cerr).string());
+  if (const auto config = korvex::advisor::configFolder("kor-vex", std::cerr); !config.empty()) {
+    runtime.settingsFile = QString::fromStdString((config / "kor-vex.conf").string());
+  }
   const korvex::Language language(runtime.programDir, QLocale::system());
   korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;

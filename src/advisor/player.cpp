@@ -56,4 +56,29 @@ Option ComputerPlayer::choose(const Position& position, Random& random) const {
   return options.back();
 }
 
+ComputerTurn ComputerPlayer::takeTurn(ComputerCard& card, Random& random) const {
+  ComputerTurn taken;
+  Position at{.filled = card.filled, .upperSum = card.upperSum};
+  Held held{};
+  while (true) {
+    for (std::size_t die = 0; die < kDice; ++die) {
+      if (!held[die]) at.dice[die] = rollDie(random);
+    }
+    ++at.rolls;
+    taken.rolls.push_back(at.dice);
+    const Option chosen = choose(at, random);
+    if (chosen.kind == Option::Kind::kHold) {
+      held = chosen.held;
+      taken.holds.push_back(held);
+      continue;
+    }
+    taken.row = chosen.row;
+    taken.points = chosen.points;
+    card.points[static_cast<std::size_t>(chosen.row)] = chosen.points;
+    card.filled |= rowBit(chosen.row);
+    if (rules::isUpper(chosen.row)) card.upperSum += chosen.points;
+    return taken;
+  }
+}
+
 }  // namespace korvex::advisor

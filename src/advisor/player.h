@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "advisor/advisor.h"
+#include "scoring/rules.h"
 
 // A computer player: it sees its own position after each roll and takes one of
 // the advisor's options. The perfect level takes the best; the others err as
@@ -49,6 +50,21 @@ std::optional<Level> levelNamed(std::string_view id);
 // A face from 1 to 6; the same for a seed on every standard library.
 int rollDie(Random& random);
 
+// A computer player's card as its game goes on.
+struct ComputerCard {
+  rules::Card points{};  // each row's points, 0 while open
+  Filled filled = kNoneFilled;
+  int upperSum = 0;
+};
+
+// One turn as a computer player took it.
+struct ComputerTurn {
+  std::vector<rules::Dice> rolls;  // each roll's faces, by die position
+  std::vector<Held> holds;         // the dice kept before each roll after the first
+  Row row = kChance;
+  int points = 0;  // what the row took, 0 for a scratch
+};
+
 class ComputerPlayer {
  public:
   ComputerPlayer(const Advisor& advisor, Level level) : advisor_(advisor), level_(levelInfo(level)) {}
@@ -62,6 +78,8 @@ class ComputerPlayer {
   // Throws std::invalid_argument before the first roll, as the advisor does for a
   // position that cannot arise.
   Option choose(const Position& position, Random& random) const;
+  // Rolls with `random` and chooses until a row of `card` is filled.
+  ComputerTurn takeTurn(ComputerCard& card, Random& random) const;
 
  private:
   const Advisor& advisor_;

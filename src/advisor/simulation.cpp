@@ -16,28 +16,9 @@ Random gameRandom(std::uint64_t seed, std::uint64_t game) {
 }
 
 int playGame(const ComputerPlayer& player, Random& random) {
-  rules::Card card{};
-  Position at;
-  for (int turn = 0; turn < kRows; ++turn) {
-    at.rolls = 0;
-    Held held{};
-    while (true) {
-      for (std::size_t die = 0; die < kDice; ++die) {
-        if (!held[die]) at.dice[die] = rollDie(random);
-      }
-      ++at.rolls;
-      const Option chosen = player.choose(at, random);
-      if (chosen.kind == Option::Kind::kHold) {
-        held = chosen.held;
-        continue;
-      }
-      card[static_cast<std::size_t>(chosen.row)] = chosen.points;
-      at.filled |= rowBit(chosen.row);
-      if (rules::isUpper(chosen.row)) at.upperSum += chosen.points;
-      break;
-    }
-  }
-  return rules::grandTotal(card, player.advisor().rules());
+  ComputerCard card;
+  for (int turn = 0; turn < kRows; ++turn) player.takeTurn(card, random);
+  return rules::grandTotal(card.points, player.advisor().rules());
 }
 
 namespace {

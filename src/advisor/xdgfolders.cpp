@@ -36,4 +36,8 @@ std::filesystem::path dataFolder(std::string_view program, std::ostream& said) {
   return folder("XDG_DATA_HOME", ".local/share", program, said);
 }
 
+std::filesystem::path configFolder(std::string_view program, std::ostream& said) {
+  return folder("XDG_CONFIG_HOME", ".config", program, said);
+}
+
 }  // namespace korvex::advisor

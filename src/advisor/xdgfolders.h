@@ -17,4 +17,8 @@ std::filesystem::path cacheFolder(std::string_view program, std::ostream& said);
 // else $HOME/.local/share/kor-vex.
 std::filesystem::path dataFolder(std::string_view program, std::ostream& said);
 
+// The player's choices kept between runs: $XDG_CONFIG_HOME/kor-vex, else
+// $HOME/.config/kor-vex.
+std::filesystem::path configFolder(std::string_view program, std::ostream& said);
+
 }  // namespace korvex::advisor

@@ -24,6 +24,8 @@ class Announcer;
 class CommonDialog;
 class Label;
 class MenuGroup;
+class OpponentsWindow;
+struct OpponentChoice;
 class Picture;
 class StatisticsWindow;
 
@@ -169,12 +171,20 @@ class frmPlay : public QMainWindow, private StateRecord {
   // ui/statistics/statisticsoption.cpp
   void statisticsOption();
 
+  // ui/opponents/opponentsoption.cpp
+  void startOpponents();
+  void opponentsOption();
+  // True when the choice took effect in the game under way.
+  bool playAgainst(const OpponentChoice& choice);
+  bool rollWaits();
+
   // game/view.cpp
   GameView view() const;
   void tell(GameEvent event);
 
   // ui/keyboard.cpp
   void pressHold(int die);
+  void goToToolWindow();
   void watchMenuFocus();
   void giveKeysBack();
 
@@ -224,6 +234,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   Announcer* announcer_;
   AdvisorWindow* advisor_ = nullptr;        // made when the advisor is first opened
   StatisticsWindow* statistics_ = nullptr;  // made when the statistics are first opened
+  OpponentsWindow* opponents_ = nullptr;    // made when computer players are first chosen
+  QWidget* toolVisited_ = nullptr;          // the window beside the game that F6 went to last
 };
 
 }  // namespace korvex

@@ -34,6 +34,8 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent)
   connect(this, &frmPlay::happened, this, &frmPlay::describeState);
   connect(this, &frmPlay::happened, this, &frmPlay::speak);
   startSequence();
+  // Once the window is shown, so the opponents' window can stand beside it.
+  QTimer::singleShot(0, this, &frmPlay::startOpponents);
   // A quit that closes no window, as at the end of a desktop session.
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::unloadStep);
 }

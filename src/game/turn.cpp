@@ -15,6 +15,7 @@ void frmPlay::paintCaptions() {
 }
 
 void frmPlay::rollCommand() {
+  if (rollWaits()) return;
   setCaptionsBlack();
   if (numrolls == 0) var1 = var2 = var3 = var4 = var5 = "Roll";
   soundStep();

@@ -21,6 +21,7 @@ void frmPlay::optionsMenu(int index) {
   item->setChecked(!item->isChecked());
   if (index == 2) advisorOption(item->isChecked());
   if (index == 3) statisticsOption();
+  if (index == 4) opponentsOption();
 }
 
 void frmPlay::soundStep() {

@@ -192,6 +192,7 @@ void frmPlay::buildMenus() {
   mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
   mnuOptionsItem->add(2, tr("Advisor"))->setCheckable(true);
   mnuOptionsItem->add(3, tr("Statistics..."))->setEnabled(runtime_.history != nullptr);
+  mnuOptionsItem->add(4, tr("Opponents..."));
   connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));

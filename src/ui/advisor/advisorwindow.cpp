@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "advisor/tablecache.h"
 #include "scoring/rules.h"
+#include "ui/advisor/advisorloader.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
 
@@ -68,13 +68,7 @@ void AdvisorWindow::open() {
   announcer_.say(tr("The advisor's window is open beside the game; F6 goes to it and back."));
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
-  solver_ = std::jthread([this, folder = cacheFolder_.toStdString()](const std::stop_token& stop) {
-    auto table = advisor::loadOrSolve(folder, rules::kGameRules, stop);
-    if (!table) return;
-    auto solvedAdvisor = std::make_shared<advisor::Advisor>(std::move(*table));
-    QMetaObject::invokeMethod(
-        this, [this, solvedAdvisor] { solved(solvedAdvisor); }, Qt::QueuedConnection);
-  });
+  solver_ = loadAdvisor(cacheFolder_, this, [this](std::shared_ptr<advisor::Advisor> loaded) { solved(std::move(loaded)); });
 }
 
 void AdvisorWindow::solved(std::shared_ptr<advisor::Advisor> solvedAdvisor) {

@@ -21,7 +21,8 @@ struct Runtime {
   FileTable files;
   PictureFiles pictures;
   QString programDir;
-  QString cacheDir;  // where the program keeps what it can work out again
+  QString cacheDir;      // where the program keeps what it can work out again
+  QString settingsFile;  // where the player's choices are kept between runs; none when empty
   Services* services = nullptr;
   history::Recorder* history = nullptr;  // keeps every game played; none, and no statistics, without it
 

@@ -1,0 +1,38 @@
+#include "ui/opponents/match.h"
+
+#include <algorithm>
+
+#include "advisor/simulation.h"
+
+namespace korvex {
+
+Match::Match(std::vector<Opponent> opponents, std::uint64_t seed) {
+  for (std::size_t seat = 0; seat < opponents.size(); ++seat) {
+    seats_.push_back({.opponent = std::move(opponents[seat]), .random = advisor::gameRandom(seed, seat), .card = {}, .turns = {}});
+  }
+}
+
+int Match::total(int seat) const { return rules::grandTotal(seats_.at(static_cast<std::size_t>(seat)).card.points); }
+
+void Match::playTurn(const advisor::Advisor& advisor) {
+  for (Seat& seat : seats_) {
+    const advisor::ComputerPlayer player(advisor, seat.opponent.level);
+    seat.turns.push_back(player.takeTurn(seat.card, seat.random));
+  }
+}
+
+std::vector<Match::Standing> Match::standings(int playerTotal) const {
+  std::vector<Standing> standings{{.seat = -1, .total = playerTotal}};
+  for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
+    standings.push_back({.seat = static_cast<int>(seat), .total = total(static_cast<int>(seat))});
+  }
+  std::stable_sort(standings.begin(), standings.end(),
+                   [](const Standing& a, const Standing& b) { return a.total > b.total; });
+  for (std::size_t i = 1; i < standings.size(); ++i) {
+    standings[i].place =
+        standings[i].total == standings[i - 1].total ? standings[i - 1].place : static_cast<int>(i) + 1;
+  }
+  return standings;
+}
+
+}  // namespace korvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "advisor/player.h"
+
+namespace korvex {
+
+// A computer player as the player chose it.
+struct Opponent {
+  QString name;
+  advisor::Level level = advisor::Level::kCasual;
+
+  bool operator==(const Opponent&) const = default;
+};
+
+// The computer players of one game beside the player's own: each has its own
+// card and its own dice, drawn from a source seeded for this game alone, so
+// nothing of the player's game changes with them.
+class Match {
+ public:
+  struct Seat {
+    Opponent opponent;
+    advisor::Random random;
+    advisor::ComputerCard card;
+    std::vector<advisor::ComputerTurn> turns;
+  };
+
+  // A place in the standings; the player's own is the one without a seat.
+  struct Standing {
+    int seat = -1;  // -1 for the player
+    int total = 0;
+    int place = 1;  // 1 for the highest total; equal totals share a place
+  };
+
+  Match() = default;
+  Match(std::vector<Opponent> opponents, std::uint64_t seed);
+
+  const std::vector<Seat>& seats() const { return seats_; }
+  bool empty() const { return seats_.empty(); }
+  int turnsPlayed() const { return seats_.empty() ? 0 : static_cast<int>(seats_.front().turns.size()); }
+  int total(int seat) const;
+
+  // Every computer player takes its next turn with `advisor`'s help.
+  void playTurn(const advisor::Advisor& advisor);
+  // The player's total and every computer player's, highest first; the
+  // player first among equals.
+  std::vector<Standing> standings(int playerTotal) const;
+
+ private:
+  std::vector<Seat> seats_;
+};
+
+}  // namespace korvex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "ui/opponents/match.h"
+
+namespace korvex {
+
+// How a computer turn is shown: all at once, or roll by roll at one of two paces.
+enum class ShowSpeed { kInstant, kNormal, kSlow };
+
+// The computer players the player chose to play against, none by default.
+struct OpponentChoice {
+  static constexpr int kMostOpponents = 3;
+  static constexpr int kLongestName = 24;
+
+  std::vector<Opponent> opponents;
+  ShowSpeed speed = ShowSpeed::kNormal;
+
+  bool operator==(const OpponentChoice&) const = default;
+};
+
+// The name offered for seat 0 .. 2 before the player gives one.
+QString defaultOpponentName(int seat);
+
+// The choice kept in the settings file; none when the file is missing, empty
+// or holds what this program did not write.
+OpponentChoice readOpponentChoice(const QString& settingsFile);
+// False when the file could not be written.
+bool writeOpponentChoice(const QString& settingsFile, const OpponentChoice& choice);
+
+}  // namespace korvex

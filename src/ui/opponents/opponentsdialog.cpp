@@ -1,0 +1,79 @@
+#include "ui/opponents/opponentsdialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace korvex {
+
+OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
+    : QDialog(parent), count_(new QSpinBox(this)), speed_(new QComboBox(this)) {
+  setObjectName(QStringLiteral("opponentsDialog"));
+  setWindowTitle(tr("Opponents"));
+  auto* form = new QFormLayout(this);
+  auto* note = new QLabel(tr("The computer players take their turns after each of yours, each with its own dice. "
+                             "A new choice takes effect at the next New Game, or at once before the first roll."),
+                          this);
+  note->setWordWrap(true);
+  form->addRow(note);
+
+  count_->setObjectName(QStringLiteral("opponentCount"));
+  count_->setRange(0, OpponentChoice::kMostOpponents);
+  count_->setValue(static_cast<int>(choice.opponents.size()));
+  form->addRow(tr("&Computer players:"), count_);
+
+  for (int seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    const bool chosen = at < choice.opponents.size();
+    names_[at] = new QLineEdit(chosen ? choice.opponents[at].name : defaultOpponentName(seat), this);
+    names_[at]->setObjectName(QStringLiteral("opponentName%1").arg(seat + 1));
+    names_[at]->setMaxLength(OpponentChoice::kLongestName);
+    levels_[at] = new QComboBox(this);
+    levels_[at]->setObjectName(QStringLiteral("opponentLevel%1").arg(seat + 1));
+    for (const auto& level : advisor::kLevels) {
+      levels_[at]->addItem(QCoreApplication::translate("Level", level.name.data()), static_cast<int>(level.level));
+    }
+    const advisor::Level level = chosen ? choice.opponents[at].level : advisor::Level::kCasual;
+    levels_[at]->setCurrentIndex(static_cast<int>(level));
+    form->addRow(tr("Name of player %1:").arg(seat + 1), names_[at]);
+    form->addRow(tr("Level of player %1:").arg(seat + 1), levels_[at]);
+  }
+
+  speed_->setObjectName(QStringLiteral("showSpeed"));
+  speed_->addItems({tr("Instant"), tr("Normal"), tr("Slow")});
+  speed_->setCurrentIndex(static_cast<int>(choice.speed));
+  form->addRow(tr("&Show their turns:"), speed_);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow(buttons);
+
+  connect(count_, &QSpinBox::valueChanged, this, &OpponentsDialog::showSeats);
+  showSeats(count_->value());
+}
+
+// Only the seats in play can be edited; the others keep what they hold.
+void OpponentsDialog::showSeats(int count) {
+  for (int seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
+    names_.at(static_cast<std::size_t>(seat))->setEnabled(seat < count);
+    levels_.at(static_cast<std::size_t>(seat))->setEnabled(seat < count);
+  }
+}
+
+OpponentChoice OpponentsDialog::choice() const {
+  OpponentChoice choice{.opponents = {}, .speed = static_cast<ShowSpeed>(speed_->currentIndex())};
+  for (int seat = 0; seat < count_->value(); ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    QString name = names_[at]->text().simplified();
+    if (name.isEmpty()) name = defaultOpponentName(seat);
+    choice.opponents.push_back({name, static_cast<advisor::Level>(levels_[at]->currentData().toInt())});
+  }
+  return choice;
+}
+
+}  // namespace korvex

@@ -1,0 +1,41 @@
+// The Opponents item of the Options menu, and what the game asks of its
+// computer players: they start with the program when the player chose some,
+// and the game's Roll waits while their turns are shown.
+#include "game/frmPlay.h"
+#include "ui/opponents/opponentsdialog.h"
+#include "ui/opponents/opponentswindow.h"
+#include "ui/platform/announcer.h"
+
+namespace korvex {
+
+void frmPlay::startOpponents() {
+  const OpponentChoice kept = readOpponentChoice(runtime_.settingsFile);
+  if (!kept.opponents.empty()) playAgainst(kept);
+}
+
+void frmPlay::opponentsOption() {
+  OpponentsDialog dialog(opponents_ != nullptr ? opponents_->chosen() : readOpponentChoice(runtime_.settingsFile),
+                         this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const OpponentChoice choice = dialog.choice();
+  writeOpponentChoice(runtime_.settingsFile, choice);
+  if (opponents_ == nullptr && choice.opponents.empty()) return;
+  if (!playAgainst(choice)) {
+    announcer_->say(tr("The new choice of computer players takes effect at the next New Game."));
+  }
+}
+
+bool frmPlay::playAgainst(const OpponentChoice& choice) {
+  if (opponents_ == nullptr) {
+    opponents_ = new OpponentsWindow(runtime_.cacheDir, this, *announcer_, [this](int value) { return face(value); });
+    connect(this, &frmPlay::happened, opponents_, &OpponentsWindow::follow);
+  }
+  return opponents_->choose(choice, view());
+}
+
+// A roll asked for while the computer turns are shown follows them.
+bool frmPlay::rollWaits() {
+  return opponents_ != nullptr && opponents_->holdRoll([this] { rollCommand(); });
+}
+
+}  // namespace korvex

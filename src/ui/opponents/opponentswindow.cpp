@@ -1,0 +1,356 @@
+#include "ui/opponents/opponentswindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <random>
+
+#include "scoring/rules.h"
+#include "ui/advisor/advisorloader.h"
+#include "ui/language.h"
+#include "ui/platform/announcer.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kBonusLine = kRows;
+constexpr int kTotalLine = kRows + 1;
+constexpr int kDieHeight = 40;
+constexpr int kKeptFrame = 3;
+
+int pace(ShowSpeed speed) { return speed == ShowSpeed::kSlow ? 1100 : 450; }
+
+QString faces(const rules::Dice& dice, const advisor::Held* kept = nullptr) {
+  QStringList shown;
+  for (std::size_t die = 0; die < dice.size(); ++die) {
+    if (kept == nullptr || (*kept)[die]) shown << QString::number(dice[die]);
+  }
+  return shown.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer,
+                                 std::function<QImage(int)> face)
+    : QWidget(game, Qt::Tool),
+      cacheFolder_(std::move(cacheFolder)),
+      game_(game),
+      announcer_(announcer),
+      face_(std::move(face)),
+      status_(new QLabel(this)),
+      skip_(new QPushButton(tr("&Skip (Esc)"), this)),
+      cards_(new QTableWidget(kRows + 2, 0, this)),
+      standings_(new QLabel(this)),
+      pace_(new QTimer(this)) {
+  setObjectName(QStringLiteral("opponentsWindow"));
+  setWindowTitle(tr("Kor-Vex Opponents"));
+  status_->setObjectName(QStringLiteral("opponentTurn"));
+  standings_->setObjectName(QStringLiteral("standings"));
+  for (QLabel* label : {status_, standings_}) {
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+  auto* diceRow = new QHBoxLayout;
+  for (std::size_t die = 0; die < dice_.size(); ++die) {
+    dice_[die] = new QLabel(this);
+    dice_[die]->setObjectName(QStringLiteral("opponentDie%1").arg(die + 1));
+    dice_[die]->setMinimumHeight(kDieHeight + 2 * kKeptFrame);
+    diceRow->addWidget(dice_[die]);
+  }
+  diceRow->addStretch(1);
+  diceRow->addWidget(skip_);
+  skip_->setObjectName(QStringLiteral("skipTurns"));
+  connect(skip_, &QPushButton::clicked, this, &OpponentsWindow::skip);
+
+  cards_->setObjectName(QStringLiteral("opponentCards"));
+  cards_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  cards_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  cards_->setTabKeyNavigation(false);
+  QStringList lines;
+  for (int row = 0; row < kRows; ++row) lines << shownCaption(static_cast<Row>(row));
+  lines << tr("Bonus") << tr("Total");
+  cards_->setVerticalHeaderLabels(lines);
+  cards_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  cards_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  cards_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  cards_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  cards_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(status_);
+  layout->addLayout(diceRow);
+  layout->addWidget(cards_, 1);
+  layout->addWidget(standings_);
+
+  connect(pace_, &QTimer::timeout, this, &OpponentsWindow::showNext);
+  loader_ = loadAdvisor(cacheFolder_, this, [this](std::shared_ptr<advisor::Advisor> advisor) {
+    loaded(std::move(advisor));
+  });
+  status_->setText(tr("Working out how the computer players play. The game goes on meanwhile."));
+}
+
+OpponentsWindow::~OpponentsWindow() = default;
+
+void OpponentsWindow::loaded(std::shared_ptr<advisor::Advisor> advisor) {
+  advisor_ = std::move(advisor);
+  status_->setText(tr("The computer players take their turns after each of yours."));
+  catchUp();
+}
+
+bool OpponentsWindow::choose(const OpponentChoice& choice, const GameView& now) {
+  chosen_ = choice;
+  const bool unrolled = now.rolls == 0 && !now.over && std::none_of(now.filled.begin(), now.filled.end(), std::identity());
+  if (!unrolled) return false;
+  playing_ = choice;
+  startMatch();
+  return true;
+}
+
+void OpponentsWindow::follow(const GameEvent& event) {
+  switch (event.kind) {
+    case GameEvent::Kind::kNewGame:
+      playing_ = chosen_;
+      startMatch();
+      break;
+    case GameEvent::Kind::kEntry:
+      playerTurns_ = event.turn;
+      playerTotal_ = event.view.total;
+      catchUp();
+      break;
+    case GameEvent::Kind::kLeft:
+      steps_.clear();
+      pace_->stop();
+      heldRoll_ = nullptr;
+      break;
+    default:
+      break;
+  }
+}
+
+void OpponentsWindow::startMatch() {
+  steps_.clear();
+  pace_->stop();
+  heldRoll_ = nullptr;
+  playerTurns_ = 0;
+  playerTotal_ = 0;
+  // The computer players' dice come from a source of their own, so the
+  // player's dice are the ones they would have rolled alone.
+  std::random_device device;
+  match_ = Match(playing_.opponents, (static_cast<std::uint64_t>(device()) << 32) | device());
+  cards_->clearContents();
+  cards_->setColumnCount(static_cast<int>(playing_.opponents.size()));
+  QStringList names;
+  for (const Opponent& opponent : playing_.opponents) {
+    names << tr("%1 (%2)").arg(opponent.name,
+                               QCoreApplication::translate("Level", advisor::levelInfo(opponent.level).name.data()));
+  }
+  cards_->setHorizontalHeaderLabels(names);
+  showDice({}, {});
+  skip_->setEnabled(false);
+  showStandings();
+  if (match_.empty()) {
+    hide();
+    return;
+  }
+  if (!isVisible()) {
+    show();
+    placeBesideGame();
+    announcer_.say(tr("The opponents' window is open beside the game; F6 goes to it and back."));
+  }
+}
+
+void OpponentsWindow::catchUp() {
+  if (advisor_ == nullptr || match_.empty()) return;
+  while (match_.turnsPlayed() < std::min(playerTurns_, static_cast<int>(kRows))) {
+    const int turn = match_.turnsPlayed();
+    match_.playTurn(*advisor_);
+    for (std::size_t seat = 0; seat < match_.seats().size(); ++seat) {
+      const auto rolls = match_.seats()[seat].turns.back().rolls.size();
+      for (std::size_t roll = 0; roll < rolls; ++roll) {
+        steps_.push_back({static_cast<int>(seat), turn, static_cast<int>(roll)});
+      }
+    }
+  }
+  if (steps_.empty()) return;
+  skip_->setEnabled(true);
+  if (!isVisible() || playing_.speed == ShowSpeed::kInstant) {
+    skip();
+  } else if (!pace_->isActive()) {
+    showNext();
+    if (showing()) pace_->start(pace(playing_.speed));
+  }
+}
+
+void OpponentsWindow::skip() {
+  while (showing()) showNext();
+}
+
+bool OpponentsWindow::holdRoll(std::function<void()> roll) {
+  if (!showing()) return false;
+  heldRoll_ = std::move(roll);
+  return true;
+}
+
+void OpponentsWindow::showNext() {
+  if (steps_.empty()) return;
+  const Step step = steps_.front();
+  steps_.pop_front();
+  showStep(step);
+  if (showing()) return;
+  pace_->stop();
+  skip_->setEnabled(false);
+  showStandings();
+  if (match_.turnsPlayed() == kRows) emit matchOver();
+  if (heldRoll_) std::exchange(heldRoll_, nullptr)();
+}
+
+void OpponentsWindow::showStep(const Step& step) {
+  const Match::Seat& seat = match_.seats()[static_cast<std::size_t>(step.seat)];
+  const advisor::ComputerTurn& turn = seat.turns[static_cast<std::size_t>(step.turn)];
+  const auto roll = static_cast<std::size_t>(step.roll);
+  const rules::Dice& dice = turn.rolls[roll];
+  const bool last = roll + 1 == turn.rolls.size();
+  const advisor::Held kept = last ? advisor::Held{} : turn.holds[roll];
+  showDice(dice, kept);
+  QString doing;
+  if (!last) {
+    doing = std::none_of(kept.begin(), kept.end(), std::identity()) ? tr("rolls all five again")
+                                                                     : tr("keeps %1").arg(faces(dice, &kept));
+  } else {
+    doing = turn.points == 0 ? tr("scratches %1").arg(shownCaption(turn.row))
+                             : tr("enters %1 for %2").arg(shownCaption(turn.row)).arg(turn.points);
+  }
+  status_->setText(tr("%1, turn %2, roll %3: %4, %5.")
+                       .arg(seat.opponent.name)
+                       .arg(step.turn + 1)
+                       .arg(step.roll + 1)
+                       .arg(faces(dice), doing));
+  if (last) enterTurn(step);
+}
+
+void OpponentsWindow::showDice(const rules::Dice& dice, const advisor::Held& kept) {
+  for (std::size_t die = 0; die < dice_.size(); ++die) {
+    QLabel* shown = dice_[die];
+    if (dice[die] < 1) {
+      shown->clear();
+      shown->setAccessibleName(QString());
+      continue;
+    }
+    const QImage image = face_(dice[die]).scaledToHeight(kDieHeight, Qt::SmoothTransformation);
+    QPixmap framed(image.width() + 2 * kKeptFrame, image.height() + 2 * kKeptFrame);
+    framed.fill(Qt::transparent);
+    QPainter painter(&framed);
+    if (kept[die]) painter.fillRect(framed.rect(), palette().highlight());
+    painter.drawImage(kKeptFrame, kKeptFrame, image);
+    painter.end();
+    shown->setPixmap(framed);
+    shown->setAccessibleName(kept[die] ? tr("Die %1: %2, kept").arg(die + 1).arg(dice[die])
+                                       : tr("Die %1: %2").arg(die + 1).arg(dice[die]));
+  }
+}
+
+void OpponentsWindow::enterTurn(const Step& step) {
+  const Match::Seat& seat = match_.seats()[static_cast<std::size_t>(step.seat)];
+  const advisor::ComputerTurn& turn = seat.turns[static_cast<std::size_t>(step.turn)];
+  const auto put = [this, &step](int line, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cards_->setItem(line, step.seat, item);
+  };
+  put(static_cast<int>(turn.row), QString::number(turn.points));
+  const auto& card = seat.card.points;
+  // The card shown grows turn by turn, though the computer may have played ahead.
+  rules::Card shown{};
+  for (std::size_t t = 0; t <= static_cast<std::size_t>(step.turn); ++t) {
+    const auto row = static_cast<std::size_t>(seat.turns[t].row);
+    shown[row] = card[row];
+  }
+  put(kBonusLine, QString::number(rules::bonus(rules::upperSum(shown))));
+  put(kTotalLine, QString::number(rules::grandTotal(shown)));
+  announcer_.say(sentence(step.seat, turn));
+}
+
+QString OpponentsWindow::sentence(int seat, const advisor::ComputerTurn& turn) const {
+  const QString& name = match_.seats()[static_cast<std::size_t>(seat)].opponent.name;
+  QStringList parts{tr("%1 rolled %2").arg(name, faces(turn.rolls.front()))};
+  for (std::size_t hold = 0; hold < turn.holds.size(); ++hold) {
+    const advisor::Held& kept = turn.holds[hold];
+    parts << (std::none_of(kept.begin(), kept.end(), std::identity())
+                  ? tr("kept none")
+                  : tr("kept %1").arg(faces(turn.rolls[hold], &kept)));
+    parts << tr("rolled %1").arg(faces(turn.rolls[hold + 1]));
+  }
+  parts << (turn.points == 0 ? tr("scratched %1").arg(shownCaption(turn.row))
+                             : tr("entered %1 for %2").arg(shownCaption(turn.row)).arg(turn.points));
+  return parts.join(tr(", ")) + tr(".");
+}
+
+void OpponentsWindow::showStandings() {
+  if (match_.empty()) {
+    standings_->clear();
+    return;
+  }
+  const bool over = match_.turnsPlayed() == kRows && playerTurns_ == kRows && !showing();
+  QStringList lines;
+  for (const Match::Standing& s : match_.standings(playerTotal_)) {
+    const QString name = s.seat < 0 ? tr("You") : match_.seats()[static_cast<std::size_t>(s.seat)].opponent.name;
+    lines << tr("%1. %2: %3").arg(s.place).arg(name).arg(s.total);
+  }
+  QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", "));
+  if (over) {
+    const auto standings = match_.standings(playerTotal_);
+    QStringList winners;
+    for (const Match::Standing& s : standings) {
+      if (s.place == 1) {
+        winners << (s.seat < 0 ? tr("you") : match_.seats()[static_cast<std::size_t>(s.seat)].opponent.name);
+      }
+    }
+    const QString winner = winners.size() > 1 ? tr("A tie for first place: %1.").arg(winners.join(tr(" and ")))
+                           : standings.front().seat < 0 ? tr("You win!")
+                                                         : tr("%1 wins.").arg(winners.front());
+    text += QLatin1Char(' ') + winner;
+    announcer_.say(text);
+  }
+  standings_->setText(text);
+}
+
+void OpponentsWindow::placeBesideGame() {
+  const QRect game = game_->frameGeometry();
+  const QRect room = game_->screen() != nullptr ? game_->screen()->availableGeometry() : QRect();
+  const int width = frameGeometry().width();
+  QPoint at(game.left() - width - 8, game.top());
+  if (at.x() < room.left()) at = game.topRight() + QPoint(8, 0);
+  if (at.x() + width > room.right()) at = game.bottomLeft() + QPoint(0, 8);
+  move(at);
+}
+
+void OpponentsWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  skip();
+}
+
+void OpponentsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    skip();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F6) {
+    game_->activateWindow();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace korvex

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "game/gameevent.h"
+#include "ui/opponents/match.h"
+#include "ui/opponents/opponentchoice.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace korvex {
+
+class Announcer;
+
+// The computer players' window beside the game: a column for each with the
+// card's rows, the bonus and the total, the standings, and each computer turn
+// shown roll by roll after the player's own entry. The game's Roll waits
+// while a turn is being shown; Esc or Skip shows the rest at once.
+class OpponentsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // `face` gives the game's own picture of a die face 1 .. 6.
+  OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer, std::function<QImage(int)> face);
+  ~OpponentsWindow() override;
+
+  // The latest choice, which the next game will play.
+  const OpponentChoice& chosen() const { return chosen_; }
+  // The computer players of the next game; at once when the game `now` has
+  // not rolled yet. True when the choice took effect at once.
+  bool choose(const OpponentChoice& choice, const GameView& now);
+  // The game as it goes on: each entry of the player's brings the computer turns.
+  void follow(const GameEvent& event);
+
+  const Match& match() const { return match_; }
+  bool ready() const { return advisor_ != nullptr; }
+  // Whether computer turns are still being shown.
+  bool showing() const { return !steps_.empty(); }
+  // While computer turns are shown, keeps `roll` to run once they have been;
+  // false, and `roll` dropped, when nothing is being shown.
+  bool holdRoll(std::function<void()> roll);
+  // Shows the rest of the computer turns at once.
+  void skip();
+
+ signals:
+  // Every computer player has taken its last turn: the final totals are in.
+  void matchOver();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // One roll of one computer turn, as it is shown.
+  struct Step {
+    int seat;
+    int turn;  // 0 .. 12
+    int roll;  // 0 .. 2
+  };
+
+  void loaded(std::shared_ptr<advisor::Advisor> advisor);
+  void startMatch();
+  void catchUp();
+  void showNext();
+  void showStep(const Step& step);
+  void showDice(const rules::Dice& dice, const advisor::Held& kept);
+  void enterTurn(const Step& step);
+  void showStandings();
+  void placeBesideGame();
+  QString sentence(int seat, const advisor::ComputerTurn& turn) const;
+
+  QString cacheFolder_;
+  QWidget* game_;
+  Announcer& announcer_;
+  std::function<QImage(int)> face_;
+  OpponentChoice playing_;  // this game's
+  OpponentChoice chosen_;  // the next game's
+  Match match_;
+  int playerTurns_ = 0;
+  int playerTotal_ = 0;
+  std::deque<Step> steps_;
+  std::function<void()> heldRoll_;
+
+  QLabel* status_;
+  std::array<QLabel*, 5> dice_{};
+  QPushButton* skip_;
+  QTableWidget* cards_;
+  QLabel* standings_;
+  QTimer* pace_;
+  std::shared_ptr<advisor::Advisor> advisor_;
+  std::jthread loader_;
+};
+
+}  // namespace korvex
