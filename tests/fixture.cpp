@@ -52,6 +52,7 @@ void GameTest::restartProgram() {
   runtime_ = std::make_unique<Runtime>();
   runtime_->programDir = QStringLiteral(KORVEX_RUNTIME_DIR);
   runtime_->services = &services_;
+  runtime_->settingsFile = settingsFile_;
   runtime_->history = recorder_.get();
   window_ = std::make_unique<frmPlay>(*runtime_);
   if (recorder_) QObject::connect(window_.get(), &frmPlay::happened, recorder_.get(), &history::Recorder::follow);
@@ -123,9 +124,16 @@ QString snapshot(frmPlay& window) {
     if (const auto* l = qobject_cast<const Label*>(w)) out << l->text() << l->textColor().name();
     if (const auto* b = qobject_cast<const QPushButton*>(w)) out << b->text();
     if (const auto* c = qobject_cast<const QComboBox*>(w)) out << QString::number(c->currentIndex());
-    if (const auto* p = qobject_cast<const Picture*>(w))
-      out << QString::number(qHash(QByteArray(reinterpret_cast<const char*>(p->picture().constBits()),
-                                              static_cast<qsizetype>(p->picture().sizeInBytes()))));
+    if (const auto* p = qobject_cast<const Picture*>(w)) {
+      // The pixels alone: the padding at a line's end is whatever memory held.
+      const QImage& picture = p->picture();
+      const qsizetype used = (static_cast<qsizetype>(picture.width()) * picture.depth() + 7) / 8;
+      QByteArray pixels;
+      for (int y = 0; y < picture.height(); ++y) {
+        pixels.append(reinterpret_cast<const char*>(picture.constScanLine(y)), used);
+      }
+      out << QString::number(qHash(pixels));
+    }
   }
   for (const QAction* a : window.findChildren<QAction*>()) out << a->objectName() << QString::number(a->isChecked());
   out << QString::number(window.pos().x()) << QString::number(window.pos().y());

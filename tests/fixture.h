@@ -96,6 +96,7 @@ class GameTest : public ::testing::Test {
   QString path(const QString& name) const { return QDir(cwd_.path()).filePath(name); }
 
   FakeServices services_;
+  QString settingsFile_;  // the player's choices kept between runs; none by default
   std::unique_ptr<history::Recorder> recorder_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<frmPlay> window_;

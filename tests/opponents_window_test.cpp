@@ -1,0 +1,204 @@
+// Computer players beside the game: chosen in a dialog, kept between runs,
+// playing on dice of their own so the player's game is the one played alone,
+// shown turn by turn while Roll waits, and told to the screen reader.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "fixture.h"
+#include "ui/opponents/opponentsdialog.h"
+#include "ui/opponents/opponentswindow.h"
+
+namespace korvex::test {
+namespace {
+
+using advisor::Level;
+
+class OpponentsTest : public GameTest {
+ protected:
+  OpponentsWindow* opponents() { return window().findChild<OpponentsWindow*>(QStringLiteral("opponentsWindow")); }
+
+  // Fills in and accepts the dialog of Options > Opponents...
+  void chooseOpponents(const std::vector<Opponent>& seats, ShowSpeed speed) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<OpponentsDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QSpinBox*>(QStringLiteral("opponentCount"))->setValue(static_cast<int>(seats.size()));
+      for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("opponentName%1").arg(seat + 1))->setText(seats[seat].name);
+        dialog->findChild<QComboBox*>(QStringLiteral("opponentLevel%1").arg(seat + 1))
+            ->setCurrentIndex(static_cast<int>(seats[seat].level));
+      }
+      dialog->findChild<QComboBox*>(QStringLiteral("showSpeed"))->setCurrentIndex(static_cast<int>(speed));
+      dialog->accept();
+    });
+    chooseMenu("mnuOptionsItem_4");
+  }
+
+  void threeOpponents(ShowSpeed speed) {
+    chooseOpponents({{QStringLiteral("Ada"), Level::kBeginner},
+                     {QStringLiteral("Bo"), Level::kGood},
+                     {QStringLiteral("Cy"), Level::kPerfect}},
+                    speed);
+    ASSERT_NE(opponents(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(opponents()->ready(), 120000);
+  }
+
+  // Enters the first hinted open row, else scratches the first open one.
+  void enterSomething() {
+    for (std::size_t row = 0; row < kRows; ++row) {
+      if (label(kValueLabels[row])->text().isEmpty() && label(kCaptionLabels[row])->textColor() != Qt::black) {
+        click(label(kCaptionLabels[row]));
+        return;
+      }
+    }
+    for (std::size_t row = 0; row < kRows; ++row) {
+      if (label(kValueLabels[row])->text().isEmpty()) {
+        scratch(label(kCaptionLabels[row])->text());
+        return;
+      }
+    }
+  }
+
+  // A whole game by one fixed way of playing: what the window showed after
+  // every step, what the player was asked, and the files left in the start folder.
+  QStringList playWholeGame() {
+    services_.typedNames = {QStringLiteral("Me")};
+    QStringList seen;
+    for (int turn = 0; turn < kRows; ++turn) {
+      roll();
+      seen << snapshot(window());
+      click(button("cmdFirst"));
+      roll();
+      roll();
+      seen << snapshot(window());
+      enterSomething();
+      seen << snapshot(window());
+    }
+    seen << services_.prompts;
+    for (const auto& box : services_.boxes) seen << box.text;
+    const QDir folder(cwd_.path());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+      QFile file(folder.filePath(name));
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      seen << name << QString::fromLatin1(file.readAll().toHex());
+    }
+    return seen;
+  }
+
+  std::string spoken() {
+    QApplication::processEvents();
+    return accessibleName(window().findChild<QWidget*>(QStringLiteral("announcer"))).toStdString();
+  }
+};
+
+TEST_F(OpponentsTest, ThePlayersGameIsTheOneTheyWouldHavePlayedAlone) {
+  // The dialog, closed with none chosen, leaves the keys where it leaves them with some.
+  chooseOpponents({}, ShowSpeed::kInstant);
+  const QStringList alone = playWholeGame();
+
+  window_.reset();
+  for (const QString& name : QDir(cwd_.path()).entryList(QDir::Files)) QFile::remove(path(name));
+  services_ = {};
+  restartProgram();
+  threeOpponents(ShowSpeed::kInstant);
+  const QStringList against = playWholeGame();
+  ASSERT_EQ(alone.size(), against.size());
+  for (qsizetype i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(alone[i].toStdString(), against[i].toStdString()) << "step " << i;
+  }
+
+  // The computer players played their whole games beside the player's.
+  ASSERT_FALSE(opponents()->showing());
+  const Match& match = opponents()->match();
+  ASSERT_EQ(match.seats().size(), 3U);
+  for (const Match::Seat& seat : match.seats()) EXPECT_EQ(seat.card.filled, advisor::kAllFilled);
+  const auto* cards = opponents()->findChild<QTableWidget*>(QStringLiteral("opponentCards"));
+  EXPECT_EQ(cards->item(kRows + 1, 2)->text(), QString::number(match.total(2)));
+  const QString standings = opponents()->findChild<QLabel*>(QStringLiteral("standings"))->text();
+  EXPECT_TRUE(standings.startsWith(QStringLiteral("Final standings: 1. "))) << standings.toStdString();
+}
+
+TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {
+  threeOpponents(ShowSpeed::kSlow);
+  roll();
+  enterSomething();
+  ASSERT_TRUE(opponents()->showing());
+  const QString before = snapshot(window());
+  roll();
+  EXPECT_EQ(snapshot(window()), before) << "Roll did not wait";
+
+  QTest::keyClick(&window(), Qt::Key_Escape);
+  EXPECT_FALSE(opponents()->showing());
+  EXPECT_EQ(label("lblcounterv")->text(), QStringLiteral("1")) << "the roll asked for did not follow";
+  EXPECT_EQ(opponents()->match().turnsPlayed(), 1);
+
+  // Each computer turn is one sentence: its rolls, what it kept, its entry.
+  const std::string said = spoken();
+  for (const char* name : {"Ada rolled ", "Bo rolled ", "Cy rolled "}) {
+    EXPECT_NE(said.find(name), std::string::npos) << said;
+  }
+  EXPECT_TRUE(said.find(", entered ") != std::string::npos || said.find(", scratched ") != std::string::npos)
+      << said;
+}
+
+TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
+  settingsFile_ = path(QStringLiteral("config/kor-vex.conf"));
+  restartProgram();
+  roll();
+  chooseOpponents({{QStringLiteral("Di"), Level::kCasual}, {QStringLiteral("  "), Level::kGood}}, ShowSpeed::kSlow);
+  ASSERT_NE(opponents(), nullptr);
+  EXPECT_TRUE(opponents()->match().empty());
+  EXPECT_NE(spoken().find("takes effect at the next New Game"), std::string::npos) << spoken();
+
+  chooseMenu("mnuFileItem_0");
+  ASSERT_EQ(opponents()->match().seats().size(), 2U);
+  EXPECT_TRUE(opponents()->isVisible());
+
+  // The next run starts with them; a name left blank took its default.
+  restartProgram();
+  QTRY_VERIFY(opponents() != nullptr);
+  const OpponentChoice expected{{{QStringLiteral("Di"), Level::kCasual}, {QStringLiteral("Ben"), Level::kGood}},
+                                ShowSpeed::kSlow};
+  EXPECT_EQ(opponents()->chosen(), expected);
+  EXPECT_EQ(opponents()->match().seats().size(), 2U);
+
+  // None chosen: the window goes, and the game is the one played alone.
+  chooseOpponents({}, ShowSpeed::kSlow);
+  EXPECT_TRUE(opponents()->match().empty());
+  EXPECT_FALSE(opponents()->isVisible());
+}
+
+TEST(OpponentChoiceFile, WhatThisProgramDidNotWriteIsLeftOut) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("kor-vex.conf"));
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write("[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=" +
+                QByteArray(100, 'x') + "\n2\\level=good\n3\\level=perfect\n4\\name=Dee\n4\\level=casual\n");
+  written.close();
+  const OpponentChoice read = readOpponentChoice(file);
+  const OpponentChoice expected{{{QString(OpponentChoice::kLongestName, QLatin1Char('x')), Level::kGood},
+                                 {QStringLiteral("Cleo"), Level::kPerfect}},
+                                ShowSpeed::kNormal};
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(readOpponentChoice(folder.filePath(QStringLiteral("missing.conf"))), OpponentChoice{});
+}
+
+TEST(MatchStandings, EqualTotalsSharePlaceAndThePlayerLeadsThem) {
+  Match match({{QStringLiteral("A"), Level::kPerfect}, {QStringLiteral("B"), Level::kPerfect}}, 7);
+  const auto standings = match.standings(0);
+  ASSERT_EQ(standings.size(), 3U);
+  EXPECT_EQ(standings[0].seat, -1);
+  for (const auto& s : standings) EXPECT_EQ(s.place, 1);
+  const auto behind = match.standings(-1);
+  EXPECT_EQ(behind.back().seat, -1);
+  EXPECT_EQ(behind.back().place, 3);
+}
+
+}  // namespace
+}  // namespace korvex::test
