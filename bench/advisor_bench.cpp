@@ -74,6 +74,21 @@ void BM_ComputerPlayerChoice(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerPlayerChoice)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// A whole computer turn, up to three rolls and choices, on the cards of games
+// played on: the opponents' window plays one for each of up to three players
+// after the player's entry, on the window's thread.
+void BM_ComputerTurn(benchmark::State& state) {
+  const ComputerPlayer player(solved(), static_cast<Level>(state.range(0)));
+  Random random(2);
+  ComputerCard card;
+  for (auto _ : state) {
+    if (card.filled == kAllFilled) card = {};
+    benchmark::DoNotOptimize(player.takeTurn(card, random));
+  }
+  state.SetLabel(std::string(levelInfo(static_cast<Level>(state.range(0))).id));
+}
+BENCHMARK(BM_ComputerTurn)->DenseRange(0, 3, 3)->Unit(benchmark::kMicrosecond);
+
 // kor-vex-advisor --simulate perfect --games 100000 on both cores, less reading the table.
 void BM_SimulatePerfect(benchmark::State& state) {
   const ComputerPlayer player(solved(), Level::kPerfect);
