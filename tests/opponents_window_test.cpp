@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "fixture.h"
+#include "history/historystore.h"
 #include "ui/opponents/opponentsdialog.h"
 #include "ui/opponents/opponentswindow.h"
 
@@ -171,6 +172,31 @@ TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
   chooseOpponents({}, ShowSpeed::kSlow);
   EXPECT_TRUE(opponents()->match().empty());
   EXPECT_FALSE(opponents()->isVisible());
+}
+
+// The history keeps the computer players with the game, their totals as they
+// stand after each of their turns.
+TEST_F(OpponentsTest, TheHistoryKeepsThemWithTheGame) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  threeOpponents(ShowSpeed::kInstant);
+  for (int turn = 0; turn < 2; ++turn) {
+    roll();
+    enterSomething();
+  }
+  recorder_->flush();
+  history::HistoryStore store(path(QStringLiteral("history.sqlite")));
+  const std::vector<GameRecord> games = store.games();
+  ASSERT_EQ(games.size(), 1U);
+  const Match& match = opponents()->match();
+  ASSERT_EQ(games[0].opponents.size(), 3U);
+  const char* const levels[] = {"beginner", "good", "perfect"};
+  for (std::size_t seat = 0; seat < 3; ++seat) {
+    const OpponentResult& kept = games[0].opponents[seat];
+    EXPECT_EQ(kept.name, match.seats()[seat].opponent.name.toStdString());
+    EXPECT_EQ(kept.level, levels[seat]);
+    EXPECT_EQ(kept.total, match.total(static_cast<int>(seat)));
+  }
+  EXPECT_EQ(match.turnsPlayed(), 2);
 }
 
 TEST(OpponentChoiceFile, WhatThisProgramDidNotWriteIsLeftOut) {

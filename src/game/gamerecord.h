@@ -24,6 +24,16 @@ struct Turn {
   bool operator==(const Turn&) const = default;
 };
 
+// A computer player who played beside the player, as it stood when the game
+// was last stored.
+struct OpponentResult {
+  std::string name{};
+  std::string level{};  // as the command line names it: "beginner" .. "perfect"
+  int total = 0;
+
+  bool operator==(const OpponentResult&) const = default;
+};
+
 struct GameRecord {
   std::string id{};                    // made once, kept through export and import
   std::string started{};               // UTC, ISO 8601
@@ -34,6 +44,7 @@ struct GameRecord {
   int total = 0;
   int bonus = 0;
   std::optional<int> place{};  // the place taken on the high-score list, 1 .. 10
+  std::vector<OpponentResult> opponents{};
 
   bool operator==(const GameRecord&) const = default;
 };

@@ -60,6 +60,16 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " mistakes INTEGER NOT NULL,"
         " blunders INTEGER NOT NULL)",
     },
+    {
+        // The computer players beside the player, by seat.
+        "CREATE TABLE opponents("
+        " game INTEGER NOT NULL REFERENCES games(id),"
+        " seat INTEGER NOT NULL,"
+        " name TEXT NOT NULL,"
+        " level TEXT NOT NULL,"
+        " total INTEGER NOT NULL,"
+        " PRIMARY KEY(game, seat)) WITHOUT ROWID",
+    },
 };
 
 // SQLite's own codes for a file that is not a database, or a damaged one.
@@ -290,6 +300,19 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
     q.addBindValue(t.points);
     if (!q.exec()) return (why = q.lastError().text()), false;
   }
+  q.prepare(QStringLiteral("DELETE FROM opponents WHERE game = ?"));
+  q.addBindValue(key);
+  if (!q.exec()) return (why = q.lastError().text()), false;
+  q.prepare(QStringLiteral("INSERT INTO opponents(game, seat, name, level, total) VALUES(?, ?, ?, ?, ?)"));
+  for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
+    const OpponentResult& o = game.opponents[seat];
+    q.addBindValue(key);
+    q.addBindValue(static_cast<int>(seat));
+    q.addBindValue(QString::fromStdString(o.name));
+    q.addBindValue(QString::fromStdString(o.level));
+    q.addBindValue(o.total);
+    if (!q.exec()) return (why = q.lastError().text()), false;
+  }
   return true;
 }
 
@@ -383,6 +406,17 @@ std::vector<GameRecord> HistoryStore::games(const std::optional<std::string>& id
     t.points = q.value(5).toInt();
     games[found->second].turns.push_back(std::move(t));
   }
+  if (!chosen(QStringLiteral("SELECT game, name, level, total FROM opponents"
+                             " WHERE game IN (SELECT id FROM games %1) ORDER BY game, seat"))) {
+    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    return {};
+  }
+  while (q.next()) {
+    const auto found = index.find(q.value(0).toLongLong());
+    if (found == index.end()) continue;
+    games[found->second].opponents.push_back(
+        {q.value(1).toString().toStdString(), q.value(2).toString().toStdString(), q.value(3).toInt()});
+  }
   return games;
 }
 
@@ -396,7 +430,9 @@ std::vector<GameSummary> HistoryStore::summaries() {
   if (!q.exec(QStringLiteral("SELECT g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
                              " (SELECT group_concat(t.entry || ':' || t.points) FROM turns t"
                              "  WHERE t.game = g.id AND t.entry IS NOT NULL),"
-                             " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders FROM games g"
+                             " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders,"
+                             " (SELECT group_concat(o.level || ':' || o.total) FROM opponents o WHERE o.game = g.id)"
+                             " FROM games g"
                              " LEFT JOIN analyses a ON a.game = g.id ORDER BY g.started, g.id"))) {
     fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
     return games;
@@ -420,6 +456,11 @@ std::vector<GameSummary> HistoryStore::summaries() {
                                    q.value(8).toDouble(),
                                    q.value(9).toInt(),
                                    {q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt()}};
+    }
+    const QString opponents = q.value(13).toString();
+    for (const QStringView pair : QStringView(opponents).split(u',', Qt::SkipEmptyParts)) {
+      const qsizetype colon = pair.lastIndexOf(u':');
+      g.opponents.push_back({{}, pair.left(colon).toString().toStdString(), pair.mid(colon + 1).toInt()});
     }
     games.push_back(std::move(g));
   }
@@ -471,7 +512,7 @@ bool HistoryStore::clear() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM analyses")) &&
-                       q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
+                       q.exec(QStringLiteral("DELETE FROM opponents")) && q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
                        q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
     const QString why = q.lastError().text();

@@ -13,7 +13,7 @@
 // that made it.
 namespace korvex::history {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 class HistoryStore {
  public:

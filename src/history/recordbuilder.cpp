@@ -8,6 +8,12 @@ Turn& RecordBuilder::turn(int number) {
   return turns[static_cast<std::size_t>(number) - 1];
 }
 
+bool RecordBuilder::noteOpponents(std::vector<OpponentResult> opponents) {
+  if (!record_) return false;
+  record_->opponents = std::move(opponents);
+  return true;
+}
+
 bool RecordBuilder::apply(const GameEvent& event, const std::string& now, const std::string& newId) {
   using Kind = GameEvent::Kind;
   const bool playing = record_ && !record_->finished && !record_->ended;

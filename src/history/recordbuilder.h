@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/gameevent.h"
 #include "game/gamerecord.h"
@@ -17,6 +18,9 @@ class RecordBuilder {
   // takes `newId`. Returns whether the record changed and is to be stored.
   bool apply(const GameEvent& event, const std::string& now, const std::string& newId);
 
+  // The computer players beside the game under way, or the last one, as they
+  // stand now. Returns whether there is a game to store them with.
+  bool noteOpponents(std::vector<OpponentResult> opponents);
   // The game under way, or the last one, until a new game begins.
   const std::optional<GameRecord>& record() const { return record_; }
 

@@ -70,7 +70,14 @@ Recorder::~Recorder() {
 void Recorder::follow(const GameEvent& event) {
   const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-  if (!builder_.apply(event, now, id)) return;
+  if (builder_.apply(event, now, id)) store();
+}
+
+void Recorder::noteOpponents(const std::vector<OpponentResult>& opponents) {
+  if (builder_.noteOpponents(opponents)) store();
+}
+
+void Recorder::store() {
   QMetaObject::invokeMethod(writer_, [w = writer_, game = *builder_.record()] { w->store(game); });
 }
 

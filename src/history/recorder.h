@@ -25,6 +25,8 @@ class Recorder : public QObject {
   ~Recorder() override;
 
   void follow(const GameEvent& event);
+  // The computer players beside the game under way, as they stand now.
+  void noteOpponents(const std::vector<OpponentResult>& opponents);
 
   const QString& path() const { return path_; }
   // The first problem the history met, if any.
@@ -45,6 +47,8 @@ class Recorder : public QObject {
  private:
   friend class Writer;
   void report(const QString& problem);
+  // Hands the game under way to the writer's thread.
+  void store();
 
   QString path_;
   RecordBuilder builder_;

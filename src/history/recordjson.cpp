@@ -127,6 +127,23 @@ Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
   return turn;
 }
 
+OpponentResult readOpponent(const QJsonValue& value) {
+  if (!value.isObject()) refuse("an opponent is not an object");
+  const QJsonObject o = value.toObject();
+  static const QRegularExpression kName(QStringLiteral("^[^\\p{Cc}]{1,24}$"));
+  static const QRegularExpression kLevel(QStringLiteral("^[a-z]{1,16}$"));
+  const QJsonValue name = o.value(QLatin1String("name"));
+  if (!name.isString() || !kName.match(name.toString()).hasMatch()) {
+    refuse("an opponent's name is not 1 to 24 characters without control characters");
+  }
+  const QJsonValue level = o.value(QLatin1String("level"));
+  if (!level.isString() || !kLevel.match(level.toString()).hasMatch()) {
+    refuse("an opponent's level is not 1 to 16 small letters");
+  }
+  return {name.toString().toStdString(), level.toString().toStdString(),
+          whole(o.value(QLatin1String("total")), "an opponent's total", 0, 100000)};
+}
+
 GameRecord readRecord(const QJsonObject& o) {
   if (o.value(QLatin1String("format")).toString() != QLatin1String("kor-vex-game")) {
     refuse("not a kor-vex-game record");
@@ -185,6 +202,10 @@ GameRecord readRecord(const QJsonObject& o) {
   }
   const QJsonValue place = o.value(QLatin1String("place"));
   if (!place.isNull() && !place.isUndefined()) r.place = whole(place, "place", 1, 10);
+  const QJsonValue opponents = o.value(QLatin1String("opponents"));
+  for (const auto& opponent : opponents.isUndefined() ? QJsonArray() : array(opponents, "opponents", 3)) {
+    r.opponents.push_back(readOpponent(opponent));
+  }
   return r;
 }
 
@@ -205,7 +226,15 @@ std::string toJson(const GameRecord& r) {
            return turn + ", \"points\": " + std::to_string(t.points) + "}";
          });
   out += ", \"total\": " + std::to_string(r.total) + ", \"bonus\": " + std::to_string(r.bonus);
-  return out + ", \"place\": " + optionalNumber(r.place) + "}";
+  out += ", \"place\": " + optionalNumber(r.place);
+  // A game played alone is written as it was before there were opponents.
+  if (!r.opponents.empty()) {
+    out += ", \"opponents\": " + list(r.opponents, [](const OpponentResult& o) {
+             return "{\"name\": " + quoted(o.name) + ", \"level\": " + quoted(o.level) +
+                    ", \"total\": " + std::to_string(o.total) + "}";
+           });
+  }
+  return out + "}";
 }
 
 ParsedRecord fromJson(const QByteArray& line) {

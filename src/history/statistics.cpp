@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace korvex::history {
 
@@ -59,6 +61,41 @@ std::vector<GameSummary> inPeriod(const std::vector<GameSummary>& games, Period 
   return recent;
 }
 
+namespace {
+
+std::vector<LevelResults> resultsByLevel(const std::vector<GameSummary>& games) {
+  struct Tally {
+    LevelResults results;
+    int games = 0;
+    int places = 0;
+  };
+  std::map<std::string, Tally> levels;
+  for (const GameSummary& g : games) {
+    if (!g.finished) continue;
+    int place = 1;
+    for (const OpponentResult& o : g.opponents) place += o.total > g.total ? 1 : 0;
+    std::set<std::string> present;
+    for (const OpponentResult& o : g.opponents) {
+      Tally& tally = levels[o.level];
+      LevelResults& r = tally.results;
+      r.level = o.level;
+      ++r.met;
+      ++(o.total < g.total ? r.won : o.total == g.total ? r.tied : r.lost);
+      if (!present.insert(o.level).second) continue;
+      ++tally.games;
+      tally.places += place;
+    }
+  }
+  std::vector<LevelResults> results;
+  for (auto& [level, tally] : levels) {
+    tally.results.meanPlace = static_cast<double>(tally.places) / tally.games;
+    results.push_back(tally.results);
+  }
+  return results;
+}
+
+}  // namespace
+
 Statistics computeStatistics(const std::vector<GameSummary>& games) {
   Statistics s;
   std::array<int, kRows> rowSums{};
@@ -76,6 +113,7 @@ Statistics computeStatistics(const std::vector<GameSummary>& games) {
     if (g.analysis) s.lost.push_back(g.analysis->lost);
   }
   s.movingLost = movingMeanOf(s.lost);
+  s.levels = resultsByLevel(games);
   s.all = spreadOf(s.totals);
   s.last10 = spreadOf(lastOf(s.totals, 10));
   s.last100 = spreadOf(lastOf(s.totals, 100));

@@ -30,6 +30,16 @@ struct RowFigures {
   double meanPoints = 0.0;
 };
 
+// The player against the computer players of one level, in finished games.
+struct LevelResults {
+  std::string level;  // as the command line names it
+  int met = 0;        // computer players of the level played against
+  int won = 0;        // of those, the ones the player's total beat
+  int tied = 0;
+  int lost = 0;
+  double meanPlace = 0.0;  // the player's place among all, in the games the level played
+};
+
 inline constexpr int kBinWidth = 10;
 
 struct Statistics {
@@ -44,6 +54,7 @@ struct Statistics {
   std::vector<double> movingMean;  // the mean of each total and the nine before it
   std::vector<double> lost;        // points given away in each analysed game, oldest first
   std::vector<double> movingLost;  // the mean of each and the nine before it
+  std::vector<LevelResults> levels;  // by level name
 };
 
 Statistics computeStatistics(const std::vector<GameSummary>& games);

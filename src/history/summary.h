@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/gamerecord.h"
 #include "scoring/rows.h"
 
 namespace korvex::history {
@@ -26,6 +28,7 @@ struct GameSummary {
   std::optional<int> place{};
   std::array<std::optional<int>, kRows> points{};  // what each row took; none while open
   std::optional<AnalysisFigures> analysis{};       // once a finished game is analysed
+  std::vector<OpponentResult> opponents{};         // names left out
 };
 
 }  // namespace korvex::history

@@ -44,6 +44,14 @@ GameRecord randomGame(std::mt19937& random, int turns, const std::string& id, co
   game.bonus = rules::bonus(rules::upperSum(card));
   game.finished = turns == kRows;
   if (game.finished) game.ended = started;
+  // Up to three computer players, named as a player may name them.
+  static const char* const kNames[] = {"Ada", "Zoë \"the bold\"", "Ben, 2nd", "Cleo:x"};
+  static const char* const kLevels[] = {"beginner", "casual", "good", "perfect"};
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::uniform_int_distribution<int> total(0, 375);
+  for (int seat = pick(random); seat > 0; --seat) {
+    game.opponents.push_back({kNames[pick(random)], kLevels[pick(random)], total(random)});
+  }
   return game;
 }
 

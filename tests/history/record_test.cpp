@@ -114,7 +114,9 @@ TEST(RecordJson, TheDocumentedFormReadsWithUnknownKeysPassedOver) {
 
 TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
   std::mt19937 random(3);
-  const std::string good = toJson(test::randomGame(random, 2, "ok", "2026-12-17T04:15:02Z"));
+  GameRecord alone = test::randomGame(random, 2, "ok", "2026-12-17T04:15:02Z");
+  alone.opponents.clear();
+  const std::string good = toJson(alone);
   auto with = [&](const std::string& from, const std::string& to) {
     std::string line = good;
     const auto at = line.find(from);
@@ -135,6 +137,13 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
       {with("\"total\": ", "\"total\": 1"), "total or bonus does not match"},
       {with("\"finished\": false", "\"finished\": true"), "does not fill every row"},
       {with("\"place\": null", "\"place\": 11"), "place is not"},
+      {with("\"place\": null", "\"place\": null, \"opponents\": [{\"name\": \"\", \"level\": \"good\", \"total\": 1}]"),
+       "an opponent's name is not"},
+      {with("\"place\": null", "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"go:od\", \"total\": 1}]"),
+       "an opponent's level is not"},
+      {with("\"place\": null", "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"good\"}]"),
+       "an opponent's total"},
+      {with("\"place\": null", "\"place\": null, \"opponents\": [1, 2, 3, 4]"), "opponents"},
   };
   for (const auto& c : cases) {
     const ParsedRecord parsed = fromJson(QByteArray::fromStdString(c.line));

@@ -166,6 +166,32 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
   EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
+// Each computer player is won, tied or lost against; the player's place counts
+// once a game for each level present, behind every higher total.
+TEST(Statistics, ResultsAgainstTheComputerByLevel) {
+  const auto game = [](bool finished, int total, std::vector<OpponentResult> opponents) {
+    GameSummary g;
+    g.finished = finished;
+    g.total = total;
+    g.opponents = std::move(opponents);
+    return g;
+  };
+  const std::vector<GameSummary> games = {
+      game(true, 200, {{"", "good", 180}, {"", "perfect", 250}, {"", "good", 201}}),
+      game(true, 250, {{"", "good", 250}}),
+      game(false, 10, {{"", "good", 300}}),
+      game(true, 300, {}),
+  };
+  const std::vector<LevelResults> levels = computeStatistics(games).levels;
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0].level, "good");
+  EXPECT_EQ((std::array{levels[0].met, levels[0].won, levels[0].tied, levels[0].lost}), (std::array{3, 1, 1, 1}));
+  EXPECT_DOUBLE_EQ(levels[0].meanPlace, (3.0 + 1.0) / 2.0);
+  EXPECT_EQ(levels[1].level, "perfect");
+  EXPECT_EQ((std::array{levels[1].met, levels[1].won, levels[1].tied, levels[1].lost}), (std::array{1, 0, 0, 1}));
+  EXPECT_DOUBLE_EQ(levels[1].meanPlace, 3.0);
+}
+
 TEST(Statistics, NoFinishedGameGivesEmptyFigures) {
   const Statistics s = computeStatistics({GameSummary{.id = "a", .finished = false, .total = 40}});
   EXPECT_EQ(s.all.games, 0);

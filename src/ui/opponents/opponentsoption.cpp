@@ -2,6 +2,7 @@
 // computer players: they start with the program when the player chose some,
 // and the game's Roll waits while their turns are shown.
 #include "game/frmPlay.h"
+#include "history/recorder.h"
 #include "ui/opponents/opponentsdialog.h"
 #include "ui/opponents/opponentswindow.h"
 #include "ui/platform/announcer.h"
@@ -29,6 +30,10 @@ bool frmPlay::playAgainst(const OpponentChoice& choice) {
   if (opponents_ == nullptr) {
     opponents_ = new OpponentsWindow(runtime_.cacheDir, this, *announcer_, [this](int value) { return face(value); });
     connect(this, &frmPlay::happened, opponents_, &OpponentsWindow::follow);
+    if (runtime_.history != nullptr) {
+      connect(opponents_, &OpponentsWindow::played, this,
+              [this] { runtime_.history->noteOpponents(opponents_->results()); });
+    }
   }
   return opponents_->choose(choice, view());
 }

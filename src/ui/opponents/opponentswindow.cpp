@@ -182,6 +182,7 @@ void OpponentsWindow::catchUp() {
     }
   }
   if (steps_.empty()) return;
+  emit played();
   skip_->setEnabled(true);
   if (!isVisible() || playing_.speed == ShowSpeed::kInstant) {
     skip();
@@ -189,6 +190,16 @@ void OpponentsWindow::catchUp() {
     showNext();
     if (showing()) pace_->start(pace(playing_.speed));
   }
+}
+
+std::vector<OpponentResult> OpponentsWindow::results() const {
+  std::vector<OpponentResult> results;
+  for (std::size_t seat = 0; seat < match_.seats().size(); ++seat) {
+    const Opponent& opponent = match_.seats()[seat].opponent;
+    results.push_back({opponent.name.toStdString(), std::string(advisor::levelInfo(opponent.level).id),
+                       match_.total(static_cast<int>(seat))});
+  }
+  return results;
 }
 
 void OpponentsWindow::skip() {
@@ -210,7 +221,6 @@ void OpponentsWindow::showNext() {
   pace_->stop();
   skip_->setEnabled(false);
   showStandings();
-  if (match_.turnsPlayed() == kRows) emit matchOver();
   if (heldRoll_) std::exchange(heldRoll_, nullptr)();
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/gameevent.h"
+#include "game/gamerecord.h"
 #include "ui/opponents/match.h"
 #include "ui/opponents/opponentchoice.h"
 
@@ -41,6 +42,8 @@ class OpponentsWindow : public QWidget {
   void follow(const GameEvent& event);
 
   const Match& match() const { return match_; }
+  // The computer players as they stand, for the history.
+  std::vector<OpponentResult> results() const;
   bool ready() const { return advisor_ != nullptr; }
   // Whether computer turns are still being shown.
   bool showing() const { return !steps_.empty(); }
@@ -51,8 +54,8 @@ class OpponentsWindow : public QWidget {
   void skip();
 
  signals:
-  // Every computer player has taken its last turn: the final totals are in.
-  void matchOver();
+  // The computer players took a turn; results() has their new totals.
+  void played();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

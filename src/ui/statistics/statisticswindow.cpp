@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "advisor/player.h"
 #include "history/analyst.h"
 #include "history/exchange.h"
 #include "history/historystore.h"
@@ -94,6 +95,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(figures_);
   summaryLayout->addWidget(tableOf(spreads_, tr("Totals of finished games")));
   summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
+  levels_ = new TableModel({tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"),
+                            tr("Your mean place")},
+                           this);
+  levelsView_ = tableOf(levels_, tr("Against the computer"));
+  summaryLayout->addWidget(levelsView_);
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
   totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of 10")}, this);
@@ -265,6 +271,28 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
         return number(r.meanPoints);
     }
   });
+  levels_->reset(static_cast<int>(s.levels.size()), [levels = s.levels](int row, int column) -> QVariant {
+    const history::LevelResults& r = levels[static_cast<std::size_t>(row)];
+    switch (column) {
+      case 0: {
+        const auto level = advisor::levelNamed(r.level);
+        return level ? QCoreApplication::translate("Level", advisor::levelInfo(*level).name.data())
+                     : QString::fromStdString(r.level);
+      }
+      case 1:
+        return r.met;
+      case 2:
+        return r.won;
+      case 3:
+        return r.tied;
+      case 4:
+        return r.lost;
+      default:
+        return number(r.meanPlace);
+    }
+  });
+  // Only a player who played against the computer has anything to see here.
+  levelsView_->setVisible(!s.levels.empty());
   bins_->reset(static_cast<int>(s.histogram.size()), [bins = s.histogram](int row, int column) -> QVariant {
     if (column == 1) return bins[static_cast<std::size_t>(row)];
     return QStringLiteral("%1-%2").arg(row * history::kBinWidth).arg(row * history::kBinWidth + history::kBinWidth - 1);

@@ -78,6 +78,8 @@ class StatisticsWindow : public QWidget {
   QLabel* figures_;
   TableModel* spreads_;
   TableModel* rows_;
+  TableModel* levels_;
+  QWidget* levelsView_;
   TableModel* bins_;
   TableModel* totals_;
   TableModel* list_;
