@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Ada</source>
+        <translation>Ada</translation>
+    </message>
+    <message>
+        <source>Ben</source>
+        <translation>Ben</translation>
+    </message>
+    <message>
+        <source>Cleo</source>
+        <translation>Cleo</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Aces</source>
@@ -393,6 +408,176 @@
     </message>
 </context>
 <context>
+    <name>korvex::OpponentsDialog</name>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>The computer players take their turns after each of yours, each with its own dice. A new choice takes effect at the next New Game, or at once before the first roll.</source>
+        <translation>Die Computerspieler sind nach jedem Ihrer Züge an der Reihe, jeder mit eigenen Würfeln. Eine neue Wahl gilt ab dem nächsten neuen Spiel, oder sofort vor dem ersten Wurf.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer players:</source>
+        <translation>&amp;Computerspieler:</translation>
+    </message>
+    <message>
+        <source>Name of player %1:</source>
+        <translation>Name von Spieler %1:</translation>
+    </message>
+    <message>
+        <source>Level of player %1:</source>
+        <translation>Stufe von Spieler %1:</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Show their turns:</source>
+        <translation>Ihre Züge &amp;zeigen:</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::OpponentsWindow</name>
+    <message>
+        <source>&amp;Skip (Esc)</source>
+        <translation>Über&amp;springen (Esc)</translation>
+    </message>
+    <message>
+        <source>Kor-Vex Opponents</source>
+        <translation>Kor-Vex-Gegner</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Working out how the computer players play. The game goes on meanwhile.</source>
+        <translation>Das Spiel der Computerspieler wird ausgerechnet. Das Spiel geht inzwischen weiter.</translation>
+    </message>
+    <message>
+        <source>The computer players take their turns after each of yours.</source>
+        <translation>Die Computerspieler sind nach jedem Ihrer Züge an der Reihe.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The opponents&apos; window is open beside the game; F6 goes to it and back.</source>
+        <translation>Das Fenster der Gegner ist neben dem Spiel offen; F6 wechselt hin und zurück.</translation>
+    </message>
+    <message>
+        <source>rolls all five again</source>
+        <translation>würfelt alle fünf neu</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>behält %1</translation>
+    </message>
+    <message>
+        <source>scratches %1</source>
+        <translation>streicht %1</translation>
+    </message>
+    <message>
+        <source>enters %1 for %2</source>
+        <translation>trägt %1 mit %2 ein</translation>
+    </message>
+    <message>
+        <source>%1, turn %2, roll %3: %4, %5.</source>
+        <translation>%1, Runde %2, Wurf %3: %4, %5.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, kept</source>
+        <translation>Würfel %1: %2, behalten</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2</source>
+        <translation>%1 würfelte %2</translation>
+    </message>
+    <message>
+        <source>kept none</source>
+        <translation>behielt keinen</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <translation>behielt %1</translation>
+    </message>
+    <message>
+        <source>rolled %1</source>
+        <translation>würfelte %1</translation>
+    </message>
+    <message>
+        <source>scratched %1</source>
+        <translation>strich %1</translation>
+    </message>
+    <message>
+        <source>entered %1 for %2</source>
+        <translation>trug %1 mit %2 ein</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>Final standings:</source>
+        <translation>Endstand:</translation>
+    </message>
+    <message>
+        <source>Standings:</source>
+        <translation>Stand:</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>A tie for first place: %1.</source>
+        <translation>Gleichstand auf dem ersten Platz: %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Sie gewinnen!</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gewinnt.</translation>
+    </message>
+</context>
+<context>
     <name>korvex::StatisticsWindow</name>
     <message>
         <source>Totals</source>
@@ -673,6 +858,34 @@
     <message>
         <source>Analysing your games against best play: %1 done, %2 to do.</source>
         <translation>Ihre Spiele werden mit bestem Spiel verglichen: %1 erledigt, %2 offen.</translation>
+    </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Stufe des Computers</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Tied</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Your mean place</source>
+        <translation>Ihr mittlerer Platz</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Gegen den Computer</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1177,14 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     <message>
         <source>New game.</source>
         <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Opponents...</source>
+        <translation>Gegner...</translation>
+    </message>
+    <message>
+        <source>The new choice of computer players takes effect at the next New Game.</source>
+        <translation>Die neue Wahl der Computerspieler gilt ab dem nächsten neuen Spiel.</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>Opponents</name>
+    <message>
+        <source>Ada</source>
+        <translation>Ada</translation>
+    </message>
+    <message>
+        <source>Ben</source>
+        <translation>Ben</translation>
+    </message>
+    <message>
+        <source>Cleo</source>
+        <translation>Cléo</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Aces</source>
@@ -393,6 +408,176 @@
     </message>
 </context>
 <context>
+    <name>korvex::OpponentsDialog</name>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
+    <message>
+        <source>The computer players take their turns after each of yours, each with its own dice. A new choice takes effect at the next New Game, or at once before the first roll.</source>
+        <translation>Les joueurs de l’ordinateur jouent leur tour après chacun des vôtres, chacun avec ses propres dés. Un nouveau choix prend effet à la prochaine nouvelle partie, ou tout de suite avant le premier lancer.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer players:</source>
+        <translation>&amp;Joueurs de l’ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name of player %1:</source>
+        <translation>Nom du joueur %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level of player %1:</source>
+        <translation>Niveau du joueur %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Immédiat</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>&amp;Show their turns:</source>
+        <translation>&amp;Montrer leurs tours&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::OpponentsWindow</name>
+    <message>
+        <source>&amp;Skip (Esc)</source>
+        <translation>&amp;Passer (Échap)</translation>
+    </message>
+    <message>
+        <source>Kor-Vex Opponents</source>
+        <translation>Adversaires de Kor-Vex</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Working out how the computer players play. The game goes on meanwhile.</source>
+        <translation>Calcul du jeu des joueurs de l’ordinateur. La partie continue pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>The computer players take their turns after each of yours.</source>
+        <translation>Les joueurs de l’ordinateur jouent après chacun de vos tours.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The opponents&apos; window is open beside the game; F6 goes to it and back.</source>
+        <translation>La fenêtre des adversaires est ouverte à côté du jeu&#xa0;; F6 y mène et en revient.</translation>
+    </message>
+    <message>
+        <source>rolls all five again</source>
+        <translation>relance les cinq</translation>
+    </message>
+    <message>
+        <source>keeps %1</source>
+        <translation>garde %1</translation>
+    </message>
+    <message>
+        <source>scratches %1</source>
+        <translation>barre %1</translation>
+    </message>
+    <message>
+        <source>enters %1 for %2</source>
+        <translation>inscrit %1 pour %2</translation>
+    </message>
+    <message>
+        <source>%1, turn %2, roll %3: %4, %5.</source>
+        <translation>%1, tour %2, lancer %3&#xa0;: %4, %5.</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, kept</source>
+        <translation>Dé %1&#xa0;: %2, gardé</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2</source>
+        <translation>%1 a lancé %2</translation>
+    </message>
+    <message>
+        <source>kept none</source>
+        <translation>n’a rien gardé</translation>
+    </message>
+    <message>
+        <source>kept %1</source>
+        <translation>a gardé %1</translation>
+    </message>
+    <message>
+        <source>rolled %1</source>
+        <translation>a lancé %1</translation>
+    </message>
+    <message>
+        <source>scratched %1</source>
+        <translation>a barré %1</translation>
+    </message>
+    <message>
+        <source>entered %1 for %2</source>
+        <translation>a inscrit %1 pour %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Final standings:</source>
+        <translation>Classement final&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Standings:</source>
+        <translation>Classement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>A tie for first place: %1.</source>
+        <translation>Égalité à la première place&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>You win!</source>
+        <translation>Vous gagnez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 wins.</source>
+        <translation>%1 gagne.</translation>
+    </message>
+</context>
+<context>
     <name>korvex::StatisticsWindow</name>
     <message>
         <source>Totals</source>
@@ -674,6 +859,34 @@
         <source>Analysing your games against best play: %1 done, %2 to do.</source>
         <translation>Analyse de vos parties face au meilleur jeu&#xa0;: %1 faites, %2 à faire.</translation>
     </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Niveau de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joués</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnés</translation>
+    </message>
+    <message>
+        <source>Tied</source>
+        <translation>Égalités</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdus</translation>
+    </message>
+    <message>
+        <source>Your mean place</source>
+        <translation>Votre place moyenne</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contre l’ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>
@@ -815,7 +1028,7 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>This is the latest version of Kor-Vex and has context sensitive help.  Move the mouse cursor over the object you need help with and press F1.  You can also achieve the same effect in Windows 95 by clicking on the ? in the upper right corner.</source>
-        <translation>Ceci est la dernière version de Kor-Vex, avec une aide contextuelle.  Placez le pointeur de la souris sur l’élément pour lequel vous voulez de l’aide et appuyez sur F1.  Sous Windows 95, vous obtenez le même effet en cliquant sur le ? dans le coin supérieur droit.</translation>
+        <translation>Ceci est la dernière version de Kor-Vex, avec une aide contextuelle.  Placez le pointeur de la souris sur l’élément pour lequel vous voulez de l’aide et appuyez sur F1.  Sous Windows 95, vous obtenez le même effet en cliquant sur le&#xa0;? dans le coin supérieur droit.</translation>
     </message>
     <message>
         <source>Context Sensitive Help</source>
@@ -964,6 +1177,14 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     <message>
         <source>New game.</source>
         <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Opponents...</source>
+        <translation>Adversaires...</translation>
+    </message>
+    <message>
+        <source>The new choice of computer players takes effect at the next New Game.</source>
+        <translation>Le nouveau choix des joueurs de l’ordinateur prend effet à la prochaine nouvelle partie.</translation>
     </message>
 </context>
 </TS>
