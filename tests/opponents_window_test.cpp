@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -172,6 +173,36 @@ TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
   chooseOpponents({}, ShowSpeed::kSlow);
   EXPECT_TRUE(opponents()->match().empty());
   EXPECT_FALSE(opponents()->isVisible());
+}
+
+// F6 goes from the game to each window beside it in turn and back; the
+// opponents' window is read by its names: the dice of a turn and the cards.
+TEST_F(OpponentsTest, F6ReachesEveryWindowBesideTheGameAndTheScreenReaderReadsIt) {
+  threeOpponents(ShowSpeed::kSlow);
+  chooseMenu("mnuOptionsItem_2");
+  auto* advisor = window().findChild<QWidget*>(QStringLiteral("advisorWindow"));
+  ASSERT_NE(advisor, nullptr);
+  const auto press = [](QWidget* from) {
+    QTest::keyClick(from, Qt::Key_F6);
+    QApplication::processEvents();
+    return QApplication::activeWindow();
+  };
+  QWidget* first = press(&window());
+  EXPECT_TRUE(first == advisor || first == opponents());
+  EXPECT_EQ(press(first), &window());
+  QWidget* second = press(&window());
+  EXPECT_TRUE(second == advisor || second == opponents());
+  EXPECT_NE(first, second);
+  EXPECT_EQ(press(second), &window());
+
+  roll();
+  enterSomething();
+  ASSERT_TRUE(opponents()->showing());
+  const QStringList tree = accessibleTree(opponents());
+  const QString all = tree.join(QLatin1Char('\n'));
+  EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Die 1: [1-6]")))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("Ada (Beginner)"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("Skip (Esc)"))) << all.toStdString();
 }
 
 // The history keeps the computer players with the game, their totals as they
