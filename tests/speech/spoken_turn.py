@@ -7,7 +7,10 @@ Everything runs in a world of its own: a virtual X server, a private D-Bus
 session (with its own accessibility bus), a fresh home folder; all of it is
 stopped at the end, whatever happens.
 
-    spoken_turn.py GAME LANGUAGE OUTPUT
+    spoken_turn.py GAME LANGUAGE OUTPUT [--opponent]
+
+With --opponent, a computer player takes its turn after the player's entry,
+shown at once, and its sentence must be spoken too.
 """
 
 import os
@@ -172,13 +175,26 @@ TURN = [
 ]
 
 
-def play(world, speech, check):
+# A computer player's turn, told in one sentence after the player's entry.
+COMPUTER_TURN = (r"Ada rolled \d \d \d \d \d(, kept( none|[\d ]+), rolled \d \d \d \d \d)*"
+                 r", (entered [\w -]+ for \d+|scratched [\w -]+)\.")
+
+
+def choose_opponent(world):
+    """One computer player, its turns shown at once, as Options > Opponents... keeps it."""
+    folder = os.path.join(world.env["XDG_CONFIG_HOME"], "kor-vex")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "kor-vex.conf"), "w", encoding="utf-8") as conf:
+        conf.write("[opponents]\nspeed=instant\n1\\name=Ada\n1\\level=good\nsize=1\n")
+
+
+def play(world, speech, check, turn):
     """Plays the turn; returns the faults found."""
     faults = []
     if not speech.wait_for(r"Kor-Vex"):
         return ["the game window was never spoken"]
     rolled = []
-    for pressed, expected in TURN:
+    for pressed, expected in turn:
         key(world, pressed)
         if not check:
             time.sleep(2)
@@ -204,8 +220,14 @@ def main():
     # A run stopped from outside still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     game, language, output = sys.argv[1], sys.argv[2], sys.argv[3]
+    opponent = sys.argv[4:] == ["--opponent"]
     check = language.startswith("en")
     world = World()
+    turn = TURN
+    if opponent:
+        choose_opponent(world)
+        pressed, expected = TURN[-1]
+        turn = TURN[:-1] + [(pressed, expected + r".*" + COMPUTER_TURN)]
     faults = ["the run did not finish"]
     speech = Speech(os.path.join(world.folder, "orca.log"))
     try:
@@ -222,7 +244,7 @@ def main():
         # With no window manager, the game's window is given the keyboard by hand.
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kor-Vex$", "windowfocus", "--sync"],
                        env=world.env, check=True, timeout=STEP_SECONDS, stdout=subprocess.DEVNULL)
-        faults = play(world, speech, check)
+        faults = play(world, speech, check, turn)
     finally:
         speech.new_lines()
         with open(output, "w", encoding="utf-8") as out:
