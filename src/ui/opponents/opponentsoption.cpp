@@ -24,6 +24,7 @@ void frmPlay::opponentsOption() {
   if (!playAgainst(choice)) {
     announcer_->say(tr("The new choice of computer players takes effect at the next New Game."));
   }
+  opponents_->open();
 }
 
 bool frmPlay::playAgainst(const OpponentChoice& choice) {

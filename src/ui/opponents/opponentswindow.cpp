@@ -109,6 +109,9 @@ void OpponentsWindow::loaded(std::shared_ptr<advisor::Advisor> advisor) {
 
 bool OpponentsWindow::choose(const OpponentChoice& choice, const GameView& now) {
   chosen_ = choice;
+  // The pace is no part of the match: it changes at once.
+  playing_.speed = choice.speed;
+  if (choice.opponents == playing_.opponents) return true;
   const bool unrolled = now.rolls == 0 && !now.over && std::none_of(now.filled.begin(), now.filled.end(), std::identity());
   if (!unrolled) return false;
   playing_ = choice;
@@ -162,11 +165,14 @@ void OpponentsWindow::startMatch() {
     hide();
     return;
   }
-  if (!isVisible()) {
-    show();
-    placeBesideGame();
-    announcer_.say(tr("The opponents' window is open beside the game; F6 goes to it and back."));
-  }
+  open();
+}
+
+void OpponentsWindow::open() {
+  if (isVisible() || match_.empty()) return;
+  show();
+  placeBesideGame();
+  announcer_.say(tr("The opponents' window is open beside the game; F6 goes to it and back."));
 }
 
 void OpponentsWindow::catchUp() {

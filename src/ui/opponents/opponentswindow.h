@@ -38,6 +38,8 @@ class OpponentsWindow : public QWidget {
   // The computer players of the next game; at once when the game `now` has
   // not rolled yet. True when the choice took effect at once.
   bool choose(const OpponentChoice& choice, const GameView& now);
+  // Shows the window beside the game while there are computer players.
+  void open();
   // The game as it goes on: each entry of the player's brings the computer turns.
   void follow(const GameEvent& event);
 
