@@ -60,7 +60,24 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " mistakes INTEGER NOT NULL,"
         " blunders INTEGER NOT NULL)",
     },
+    {
+        // The choices of finished games that gave away a mistake's worth or
+        // more, and how their practice goes; learnt ones stay, so that a
+        // later analysis does not bring them back.
+        "CREATE TABLE practice("
+        " game INTEGER NOT NULL REFERENCES games(id),"
+        " turn INTEGER NOT NULL,"
+        " roll INTEGER NOT NULL,"
+        " streak INTEGER NOT NULL DEFAULT 0,"
+        " due INTEGER NOT NULL DEFAULT 0,"
+        " learnt INTEGER NOT NULL DEFAULT 0,"
+        " PRIMARY KEY(game, turn, roll)) WITHOUT ROWID",
+        // Analysed again, this time keeping their mistakes.
+        "DELETE FROM analyses",
+    },
 };
+
+constexpr auto kPracticeAnswers = "practice_answers";
 
 // SQLite's own codes for a file that is not a database, or a damaged one.
 const QStringList kUnreadable = {QStringLiteral("26"), QStringLiteral("11")};
@@ -426,21 +443,88 @@ std::vector<GameSummary> HistoryStore::summaries() {
   return games;
 }
 
-bool HistoryStore::saveAnalyses(const std::vector<std::pair<std::string, AnalysisFigures>>& found) {
+bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
+  QSqlQuery mistake(db);
+  QString why;
   bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
   q.prepare(
       QStringLiteral("INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
                      " SELECT id, ?, ?, ?, ?, ?, ? FROM games WHERE uid = ?"));
+  mistake.prepare(
+      QStringLiteral("INSERT OR IGNORE INTO practice(game, turn, roll) SELECT id, ?, ? FROM games WHERE uid = ?"));
   for (auto each = found.begin(); saved && each != found.end(); ++each) {
-    const auto& [id, figures] = *each;
+    const QString id = QString::fromStdString(each->id);
+    const AnalysisFigures& figures = each->figures;
     q.addBindValue(figures.lost);
     q.addBindValue(figures.luck);
     q.addBindValue(figures.choices);
     for (const int count : figures.graded) q.addBindValue(count);
-    q.addBindValue(QString::fromStdString(id));
+    q.addBindValue(id);
+    saved = q.exec();
+    for (auto at = each->mistakes.begin(); saved && at != each->mistakes.end(); ++at) {
+      mistake.addBindValue(at->turn);
+      mistake.addBindValue(at->roll);
+      mistake.addBindValue(id);
+      saved = mistake.exec();
+      if (!saved) why = mistake.lastError().text();
+    }
+  }
+  if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
+  if (why.isEmpty()) why = q.lastError().text();
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+}
+
+std::vector<PracticeItem> HistoryStore::practice() {
+  std::vector<PracticeItem> items;
+  if (!usable_) return items;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT g.uid, p.turn, p.roll, p.streak, p.due FROM practice p"
+                             " JOIN games g ON g.id = p.game WHERE p.learnt = 0"
+                             " ORDER BY g.started, g.id, p.turn, p.roll"))) {
+    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    return items;
+  }
+  while (q.next()) {
+    items.push_back({q.value(0).toString().toStdString(),
+                     {q.value(1).toInt(), q.value(2).toInt()},
+                     {q.value(3).toInt(), q.value(4).toInt(), false}});
+  }
+  return items;
+}
+
+int HistoryStore::practiceAnswers() {
+  if (!usable_) return 0;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+  q.addBindValue(QString::fromLatin1(kPracticeAnswers));
+  return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+bool HistoryStore::savePracticeAnswer(const PracticeItem& item, int answered) {
+  if (!usable_) return false;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery q(db);
+  bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  if (saved) {
+    q.prepare(QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
+                             " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
+    q.addBindValue(item.progress.streak);
+    q.addBindValue(item.progress.due);
+    q.addBindValue(item.progress.learnt ? 1 : 0);
+    q.addBindValue(QString::fromStdString(item.game));
+    q.addBindValue(item.at.turn);
+    q.addBindValue(item.at.roll);
+    saved = q.exec();
+  }
+  if (saved) {
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+    q.addBindValue(QString::fromLatin1(kPracticeAnswers));
+    q.addBindValue(QString::number(answered));
     saved = q.exec();
   }
   if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
@@ -470,7 +554,8 @@ bool HistoryStore::clear() {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM analyses")) &&
+  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM practice")) &&
+                       q.exec(QStringLiteral("DELETE FROM analyses")) &&
                        q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
                        q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
