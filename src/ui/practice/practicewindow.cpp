@@ -90,6 +90,7 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
   auto* diceRow = new QHBoxLayout;
   for (std::size_t die = 0; die < dice_.size(); ++die) {
     dice_[die] = new QPushButton;
+    dice_[die]->setObjectName(QStringLiteral("die%1").arg(die + 1));
     dice_[die]->setCheckable(true);
     dice_[die]->setMinimumSize(56, 56);
     connect(dice_[die], &QPushButton::clicked, this, [this, die] { toggle(die); });
@@ -127,6 +128,11 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
   layout->addWidget(close, 0, Qt::AlignRight);
   resize(560, 560);
 
+  for (auto [widget, name] : {std::pair<QWidget*, const char*>{status_, "status"}, {position_, "position"},
+                              {roll_, "roll"}, {rows_, "rows"}, {enter_, "enter"}, {result_, "result"},
+                              {next_, "next"}}) {
+    widget->setObjectName(QString::fromLatin1(name));
+  }
   connect(roll_, &QPushButton::clicked, this, &PracticeWindow::roll);
   const auto enterCurrent = [this] {
     if (const QListWidgetItem* item = rows_->currentItem()) enter(static_cast<Row>(item->data(Qt::UserRole).toInt()));
@@ -169,7 +175,7 @@ void PracticeWindow::found(std::vector<PracticePosition> positions, int answered
   if (positions_.empty()) {
     status_->setText(
         tr("There are no mistakes to practise: no choice in your finished games gave away %1 points or more.")
-            .arg(points(advisor::kMistakeFrom)));
+            .arg(advisor::kMistakeFrom));
     announcer_->say(status_->text());
   } else {
     next();
