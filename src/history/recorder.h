@@ -27,6 +27,8 @@ class Recorder : public QObject {
   void follow(const GameEvent& event);
 
   const QString& path() const { return path_; }
+  // The game under way, or the last one played, until a new game begins.
+  const std::optional<GameRecord>& game() const { return builder_.record(); }
   // The first problem the history met, if any.
   const std::optional<QString>& problem() const { return problem_; }
 
