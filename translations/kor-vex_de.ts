@@ -407,10 +407,6 @@
         <translation>Die anderen &amp;würfeln</translation>
     </message>
     <message>
-        <source>Or enter the dice in a &amp;row:</source>
-        <translation>Oder die Würfel in eine &amp;Kategorie eintragen:</translation>
-    </message>
-    <message>
         <source>Open rows and what the dice score there</source>
         <translation>Offene Kategorien und was die Würfel dort zählen</translation>
     </message>
@@ -511,6 +507,10 @@ gehalten</translation>
     <message>
         <source>Your progress cannot be kept: %1</source>
         <translation>Ihr Fortschritt kann nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open rows and what the dice score there:</source>
+        <translation>&amp;Offene Kategorien und was die Würfel dort zählen:</translation>
     </message>
 </context>
 <context>

@@ -407,10 +407,6 @@
         <translation>&amp;Relancer les autres dés</translation>
     </message>
     <message>
-        <source>Or enter the dice in a &amp;row:</source>
-        <translation>Ou inscrire les dés dans une &amp;catégorie&#xa0;:</translation>
-    </message>
-    <message>
         <source>Open rows and what the dice score there</source>
         <translation>Catégories libres et ce que les dés y marquent</translation>
     </message>
@@ -511,6 +507,10 @@ gardé</translation>
     <message>
         <source>Your progress cannot be kept: %1</source>
         <translation>Vos progrès ne peuvent pas être conservés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Open rows and what the dice score there:</source>
+        <translation>Catégories &amp;libres et ce que les dés y marquent&#xa0;:</translation>
     </message>
 </context>
 <context>

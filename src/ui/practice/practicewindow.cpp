@@ -99,7 +99,7 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
   roll_ = new QPushButton(tr("&Roll the other dice"));
   diceRow->addWidget(roll_);
   diceRow->addStretch();
-  auto* rowsLabel = new QLabel(tr("Or enter the dice in a &row:"));
+  auto* rowsLabel = new QLabel(tr("&Open rows and what the dice score there:"));
   rows_ = new QListWidget;
   rows_->setAccessibleName(tr("Open rows and what the dice score there"));
   rowsLabel->setBuddy(rows_);
