@@ -32,8 +32,8 @@ class Practice : public ::testing::Test {
     g.turns.push_back({{{6, 6, 6, 6, 6}}, {}, kChance, false, 30});
     const rules::Dice dice = {2, 3, 3, 5, 6};
     for (int row = 0; row < kChance; ++row) {
-      g.turns.push_back({{dice}, {}, static_cast<Row>(row), false,
-                         rules::points(static_cast<Row>(row), rules::countFaces(dice))});
+      g.turns.push_back(
+          {{dice}, {}, static_cast<Row>(row), false, rules::points(static_cast<Row>(row), rules::countFaces(dice))});
     }
     return g;
   }
@@ -75,7 +75,8 @@ TEST_F(Practice, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   PracticeWindow window(historyPath(), cache(), nullptr);
   window.show();
   window.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000)) << text(window, "status").toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000))
+      << text(window, "status").toStdString();
 
   EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 1}));
   const QString position = text(window, "position");
@@ -125,8 +126,8 @@ TEST_F(Practice, WithoutMistakesTheWindowSaysSoAndOffersNothing) {
   auto* window = statistics.findChild<PracticeWindow*>(QStringLiteral("practice"));
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return text(*window, "status").startsWith(QLatin1String("There are no")); },
-                              60000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return text(*window, "status").startsWith(QLatin1String("There are no")); }, 60000));
   EXPECT_EQ(text(*window, "status"),
             QStringLiteral("There are no mistakes to practise: no choice in your finished games gave away 4 points or "
                            "more."));

@@ -104,9 +104,7 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
 
 Analyst::Analyst(QString historyPath, std::filesystem::path cacheFolder,
                  std::function<void(int done, int left)> progress)
-    : thread_([path = std::move(historyPath), cache = std::move(cacheFolder),
-               report = std::move(progress)](const std::stop_token& stop) {
-                analyseWaitingGames(path, cache, report, stop);
-              }) {}
+    : thread_([path = std::move(historyPath), cache = std::move(cacheFolder), report = std::move(progress)](
+                  const std::stop_token& stop) { analyseWaitingGames(path, cache, report, stop); }) {}
 
 }  // namespace korvex::history

@@ -511,8 +511,9 @@ bool HistoryStore::savePracticeAnswer(const PracticeItem& item, int answered) {
   QSqlQuery q(db);
   bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
   if (saved) {
-    q.prepare(QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
-                             " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
+    q.prepare(
+        QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
+                       " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
     q.addBindValue(item.progress.streak);
     q.addBindValue(item.progress.due);
     q.addBindValue(item.progress.learnt ? 1 : 0);
@@ -555,9 +556,8 @@ bool HistoryStore::clear() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM practice")) &&
-                       q.exec(QStringLiteral("DELETE FROM analyses")) &&
-                       q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
-                       q.exec(QStringLiteral("COMMIT"));
+                       q.exec(QStringLiteral("DELETE FROM analyses")) && q.exec(QStringLiteral("DELETE FROM turns")) &&
+                       q.exec(QStringLiteral("DELETE FROM games")) && q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
     const QString why = q.lastError().text();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

@@ -122,7 +122,7 @@ const char* const kSecondVersion =
     " choices INTEGER NOT NULL, inaccuracies INTEGER NOT NULL, mistakes INTEGER NOT NULL, blunders INTEGER NOT NULL)";
 
 // Writes a database of an older version at `file`.
-void writeOld(const QString& file, std::vector<const char*> statements) {
+void writeOld(const QString& file, const std::vector<const char*>& statements) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
     db.setDatabaseName(file);
@@ -169,13 +169,12 @@ TEST_F(Store, OpensAFileOfTheFirstVersion) {
 // made before mistakes were kept for practice, are made again.
 TEST_F(Store, OpensAFileOfTheSecondVersion) {
   std::vector<const char*> statements = kFirstVersion;
-  statements.insert(statements.end(),
-                    {kSecondVersion,
-                     "INSERT INTO games VALUES(3, 'kept', '2026-02-01T10:00:00Z', '2026-02-01T10:20:00Z', 1, 52, 35,"
-                     " 1, 180, 35, 2)",
-                     "INSERT INTO turns VALUES(3, 1, '66666', '', 11, 0, 50)",
-                     "INSERT INTO analyses VALUES(3, 20.5, 4.0, 30, 2, 1, 1)",
-                     "INSERT INTO settings VALUES('keep_record', '0')", "PRAGMA user_version = 2"});
+  statements.insert(
+      statements.end(),
+      {kSecondVersion, "INSERT INTO games VALUES(3, 'kept', '2026-02-01T10:00:00Z', NULL, 1, 52, 35, 1, 180, 35, 2)",
+       "INSERT INTO turns VALUES(3, 1, '66666', '', 11, 0, 50)",
+       "INSERT INTO analyses VALUES(3, 20.5, 4.0, 30, 2, 1, 1)", "INSERT INTO settings VALUES('keep_record', '0')",
+       "PRAGMA user_version = 2"});
   writeOld(path(), statements);
 
   {

@@ -94,8 +94,7 @@ QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor:
     const QString row = shownCaption(option.row);
     const bool scratched =
         option.points == 0 && (from.rolls == 0 || rules::points(option.row, rules::countFaces(from.dice)) > 0);
-    return scratched ? tr("scratch %1").arg(row)
-                     : tr("%1 for %2").arg(row).arg(option.points);
+    return scratched ? tr("scratch %1").arg(row) : tr("%1 for %2").arg(row).arg(option.points);
   }
   if (from.rolls == 0) return tr("roll");
   QStringList kept;

@@ -128,8 +128,12 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
   layout->addWidget(close, 0, Qt::AlignRight);
   resize(560, 560);
 
-  for (auto [widget, name] : {std::pair<QWidget*, const char*>{status_, "status"}, {position_, "position"},
-                              {roll_, "roll"}, {rows_, "rows"}, {enter_, "enter"}, {result_, "result"},
+  for (auto [widget, name] : {std::pair<QWidget*, const char*>{status_, "status"},
+                              {position_, "position"},
+                              {roll_, "roll"},
+                              {rows_, "rows"},
+                              {enter_, "enter"},
+                              {result_, "result"},
                               {next_, "next"}}) {
     widget->setObjectName(QString::fromLatin1(name));
   }
@@ -156,7 +160,8 @@ void PracticeWindow::start() {
   status_->setText(tr("Looking for the mistakes in your games..."));
   worker_ = std::jthread([this, path = historyPath_, folder = cacheFolder_.toStdString()](const std::stop_token& stop) {
     // Games not analysed yet may hold mistakes too.
-    history::analyseWaitingGames(path, folder, [](int, int) {}, stop);
+    history::analyseWaitingGames(
+        path, folder, [](int, int) {}, stop);
     history::HistoryStore history(path);
     const std::vector<history::PracticeItem> items = history.practice();
     const int answered = history.practiceAnswers();
@@ -271,7 +276,8 @@ void PracticeWindow::roll() {
 
 void PracticeWindow::enter(Row row) {
   const PracticePosition* p = shown();
-  if (answering_ && p != nullptr && !advisor::isFilled(p->position.filled, row)) answer(p->advisor->entry(p->position, row));
+  if (answering_ && p != nullptr && !advisor::isFilled(p->position.filled, row))
+    answer(p->advisor->entry(p->position, row));
 }
 
 void PracticeWindow::answer(const advisor::Option& chosen) {
@@ -287,9 +293,8 @@ void PracticeWindow::answer(const advisor::Option& chosen) {
                            .arg(AnalysisWindow::choiceText(chosen, p.position), points(cost),
                                 AnalysisWindow::choiceText(best, p.position));
   text += QLatin1Char(' ');
-  text += p.item.progress.learnt
-              ? tr("Best three times in a row: this position is learnt and leaves the practice.")
-              : tr("It comes back after %1 more answers.").arg(after);
+  text += p.item.progress.learnt ? tr("Best three times in a row: this position is learnt and leaves the practice.")
+                                 : tr("It comes back after %1 more answers.").arg(after);
   text += QLatin1Char(' ');
   text += tr("In the game you chose %1.").arg(AnalysisWindow::choiceText(p.chosen, p.position));
   if (!store().savePracticeAnswer(p.item, answered_)) {

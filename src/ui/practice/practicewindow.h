@@ -24,10 +24,10 @@ struct PracticePosition {
   history::PracticeItem item;
   std::shared_ptr<const advisor::Advisor> advisor;  // of the game's rules
   advisor::Position position;
-  advisor::Held held{};        // the dice held before the roll, as the game left them
-  rules::Card card{};          // the points of the rows filled so far
-  advisor::Option chosen;      // what the player chose in the game
-  std::string started;         // when the game was started, UTC
+  advisor::Held held{};    // the dice held before the roll, as the game left them
+  rules::Card card{};      // the points of the rows filled so far
+  advisor::Option chosen;  // what the player chose in the game
+  std::string started;     // when the game was started, UTC
 };
 
 // The positions of the player's games where a choice gave away a mistake's
