@@ -1,10 +1,10 @@
 #include "history/analyst.h"
 
-#include <iterator>
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -34,12 +34,16 @@ struct Work {
   std::shared_ptr<const advisor::Advisor> advisor;
 };
 
-// Analyses a batch on this thread and one more: the advisor's queries are
-// const, and each thread keeps its own worked turns.
-std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::stop_token& stop) {
+// Analyses a batch on two threads, which take its games one at a time: the
+// advisor's queries are const, and each thread keeps its own worked turns.
+// Meanwhile `alongside` runs on this thread before it joins in, so that the
+// last batch is kept while this one is analysed.
+std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::function<void()>& alongside,
+                                   const std::stop_token& stop) {
   std::vector<std::optional<Analysed>> out(batch.size());
-  const auto analyseRange = [&batch, &out, &stop](std::size_t from, std::size_t to) {
-    for (std::size_t n = from; n < to && !stop.stop_requested(); ++n) {
+  std::atomic<std::size_t> next{0};
+  const auto analyseSome = [&batch, &out, &next, &stop] {
+    for (std::size_t n = next++; n < batch.size() && !stop.stop_requested(); n = next++) {
       try {
         out[n] = keptOf(batch[n].game->id, advisor::analyse(*batch[n].advisor, *batch[n].game));
       } catch (const std::invalid_argument&) {
@@ -48,9 +52,9 @@ std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::st
     }
   };
   {
-    const std::size_t half = batch.size() / 2;
-    const std::jthread other(analyseRange, half, batch.size());
-    analyseRange(0, half);
+    const std::jthread other(analyseSome);
+    alongside();
+    analyseSome();
   }
   std::vector<Analysed> found;
   for (std::optional<Analysed>& a : out) {
@@ -73,33 +77,37 @@ std::shared_ptr<const advisor::Advisor> Advisors::of(const rules::Parameters& ru
 void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
                          const std::function<void(int, int)>& progress, const std::stop_token& stop) {
   HistoryStore store(historyPath);
-  std::set<std::string> waiting;
-  for (const GameSummary& g : store.summaries()) {
-    if (g.finished && !g.analysis) waiting.insert(g.id);
-  }
-  const int all = static_cast<int>(waiting.size());
+  const std::vector<GameRecord> games = store.unanalysed();
+  const int all = static_cast<int>(games.size());
+  Advisors advisors(cacheFolder);
+  // Kept a batch at a time: one transaction for many games.
+  constexpr std::size_t kBatch = 200;
+  std::vector<Analysed> found;
+  std::size_t foundIn = 0;  // the games of the batch found came from
   int done = 0;
-  if (all > 0) {
-    const std::vector<GameRecord> games = store.games();
-    Advisors advisors(cacheFolder);
-    // Kept a batch at a time: one transaction for many games.
-    constexpr std::size_t kBatch = 200;
+  bool kept = true;
+  const auto keep = [&] {
+    if (foundIn == 0) return;
+    kept = kept && store.saveAnalyses(found);
+    if (!kept) return;
+    done += static_cast<int>(foundIn);
+    foundIn = 0;
+    if (done < all) progress(done, all - done);
+  };
+  for (std::size_t from = 0; from < games.size(); from += kBatch) {
     std::vector<Work> batch;
-    for (auto game = games.begin(); game != games.end(); ++game) {
-      if (waiting.contains(game->id)) {
-        auto advisor = advisors.of(game->rules, stop);
-        if (!advisor) return;
-        batch.push_back({&*game, std::move(advisor)});
-      }
-      if (batch.size() < kBatch && (batch.empty() || std::next(game) != games.end())) continue;
-      const std::vector<Analysed> found = analyseBatch(batch, stop);
-      if (stop.stop_requested() || !store.saveAnalyses(found)) return;
-      done += static_cast<int>(batch.size());
-      batch.clear();
-      if (done < all) progress(done, all - done);
+    for (std::size_t n = from; n < std::min(from + kBatch, games.size()); ++n) {
+      auto advisor = advisors.of(games[n].rules, stop);
+      if (!advisor) return;
+      batch.push_back({&games[n], std::move(advisor)});
     }
+    std::vector<Analysed> next = analyseBatch(batch, keep, stop);
+    if (stop.stop_requested() || !kept) return;
+    found = std::move(next);
+    foundIn = batch.size();
   }
-  progress(done, all - done);
+  keep();
+  if (kept) progress(done, all - done);
 }
 
 Analyst::Analyst(QString historyPath, std::filesystem::path cacheFolder,

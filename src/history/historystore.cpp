@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <charconv>
 #include <map>
 
 namespace korvex::history {
@@ -354,15 +355,23 @@ std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
 }
 
 std::vector<GameRecord> HistoryStore::games(const std::optional<std::string>& id) {
+  return gamesWhere(id ? QStringLiteral("WHERE uid = ?") : QString(), id);
+}
+
+std::vector<GameRecord> HistoryStore::unanalysed() {
+  return gamesWhere(
+      QStringLiteral("WHERE finished = 1 AND NOT EXISTS (SELECT 1 FROM analyses a WHERE a.game = games.id)"), {});
+}
+
+std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std::optional<std::string>& bound) {
   std::vector<GameRecord> games;
   if (!usable_) return games;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  // Every game, or the one with the id.
   const auto chosen = [&](const QString& query) {
-    q.prepare(query.arg(id ? QStringLiteral("WHERE uid = ?") : QString()));
-    if (id) q.addBindValue(QString::fromStdString(*id));
+    q.prepare(query.arg(where));
+    if (bound) q.addBindValue(QString::fromStdString(*bound));
     return q.exec();
   };
   std::map<qlonglong, std::size_t> index;
@@ -445,35 +454,51 @@ std::vector<GameSummary> HistoryStore::summaries() {
 
 bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
   if (!usable_) return false;
+  // Handed to SQLite as one JSON array, [["uid", lost, luck, choices,
+  // inaccuracies, mistakes, blunders, [[turn, roll], ...]], ...]: a statement
+  // run once for the batch, not once for each game and mistake.
+  std::string batch = "[";
+  char number[32];
+  for (const Analysed& a : found) {
+    if (batch.size() > 1) batch += ',';
+    batch += "[\"";
+    for (const char c : a.id) {
+      if (c == '"' || c == '\\') batch += '\\';
+      batch += c;
+    }
+    batch += '"';
+    for (const double value : {a.figures.lost, a.figures.luck}) {
+      batch += ',';
+      batch.append(number, std::to_chars(number, number + sizeof number, value).ptr);
+    }
+    for (const int count : {a.figures.choices, a.figures.graded[0], a.figures.graded[1], a.figures.graded[2]}) {
+      batch += ',' + std::to_string(count);
+    }
+    batch += ",[";
+    for (const ChoiceAt& at : a.mistakes) {
+      batch += (&at == a.mistakes.data() ? "[" : ",[") + std::to_string(at.turn) + ',' + std::to_string(at.roll) + ']';
+    }
+    batch += "]]";
+  }
+  batch += ']';
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  QSqlQuery mistake(db);
-  QString why;
   bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  q.prepare(
-      QStringLiteral("INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
-                     " SELECT id, ?, ?, ?, ?, ?, ? FROM games WHERE uid = ?"));
-  mistake.prepare(
-      QStringLiteral("INSERT OR IGNORE INTO practice(game, turn, roll) SELECT id, ?, ? FROM games WHERE uid = ?"));
-  for (auto each = found.begin(); saved && each != found.end(); ++each) {
-    const QString id = QString::fromStdString(each->id);
-    const AnalysisFigures& figures = each->figures;
-    q.addBindValue(figures.lost);
-    q.addBindValue(figures.luck);
-    q.addBindValue(figures.choices);
-    for (const int count : figures.graded) q.addBindValue(count);
-    q.addBindValue(id);
+  for (const char* statement :
+       {"INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
+        " SELECT g.id, json_extract(a.value, '$[1]'), json_extract(a.value, '$[2]'), json_extract(a.value, '$[3]'),"
+        " json_extract(a.value, '$[4]'), json_extract(a.value, '$[5]'), json_extract(a.value, '$[6]')"
+        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]')",
+        "INSERT OR IGNORE INTO practice(game, turn, roll)"
+        " SELECT g.id, json_extract(m.value, '$[0]'), json_extract(m.value, '$[1]')"
+        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]'), json_each(a.value, '$[7]') m"}) {
+    if (!saved) break;
+    q.prepare(QString::fromLatin1(statement));
+    q.addBindValue(QString::fromStdString(batch));
     saved = q.exec();
-    for (auto at = each->mistakes.begin(); saved && at != each->mistakes.end(); ++at) {
-      mistake.addBindValue(at->turn);
-      mistake.addBindValue(at->roll);
-      mistake.addBindValue(id);
-      saved = mistake.exec();
-      if (!saved) why = mistake.lastError().text();
-    }
   }
   if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
-  if (why.isEmpty()) why = q.lastError().text();
+  const QString why = q.lastError().text();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
   return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
 }

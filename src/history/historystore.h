@@ -68,6 +68,8 @@ class HistoryStore {
 
   // Every game, oldest first; or with `id`, that game alone if it is kept.
   std::vector<GameRecord> games(const std::optional<std::string>& id = std::nullopt);
+  // Every finished game with no analysis yet, oldest first.
+  std::vector<GameRecord> unanalysed();
   // The figures of every game, oldest first, for the statistics.
   std::vector<GameSummary> summaries();
 
@@ -91,6 +93,8 @@ class HistoryStore {
  private:
   bool open();
   bool migrate();
+  // The games `where` chooses, a WHERE clause with `bound` for its one parameter, if any.
+  std::vector<GameRecord> gamesWhere(const QString& where, const std::optional<std::string>& bound);
   bool saveIn(const GameRecord& game, QString& why);
   bool fail(const QString& what);
 
