@@ -106,28 +106,42 @@ QString encodeHolds(const std::vector<Held>& holds) {
   return out.isEmpty() ? QStringLiteral("") : out.join(u',');
 }
 
-std::vector<rules::Dice> decodeRolls(const QString& text) {
+// Read a character at a time: the history's whole list of games is read
+// this way, and splitting into lists of strings was most of that time.
+std::vector<rules::Dice> decodeRolls(QStringView text) {
   std::vector<rules::Dice> rolls;
-  for (const QString& faces : text.split(u',', Qt::SkipEmptyParts)) {
-    rules::Dice dice{};
-    for (std::size_t die = 0; die < dice.size() && die < static_cast<std::size_t>(faces.size()); ++die) {
-      dice[die] = faces[static_cast<qsizetype>(die)].digitValue();
+  rules::Dice dice{};
+  std::size_t die = 0;
+  for (const QChar c : text) {
+    if (c != u',') {
+      if (die < dice.size()) dice[die] = c.digitValue();
+      ++die;
+    } else if (die > 0) {
+      rolls.push_back(dice);
+      dice = {};
+      die = 0;
     }
-    rolls.push_back(dice);
   }
+  if (die > 0) rolls.push_back(dice);
   return rolls;
 }
 
-std::vector<Held> decodeHolds(const QString& text) {
+std::vector<Held> decodeHolds(QStringView text) {
   std::vector<Held> holds;
-  for (const QString& dice : text.split(u',', Qt::SkipEmptyParts)) {
-    Held held{};
-    for (const QChar c : dice) {
+  Held held{};
+  bool any = false;  // characters in this item, '-' for none held
+  for (const QChar c : text) {
+    if (c != u',') {
       const int die = c.digitValue();
       if (die >= 1 && die <= 5) held[static_cast<std::size_t>(die) - 1] = true;
+      any = true;
+    } else if (any) {
+      holds.push_back(held);
+      held = {};
+      any = false;
     }
-    holds.push_back(held);
   }
+  if (any) holds.push_back(held);
   return holds;
 }
 
