@@ -34,8 +34,9 @@ class Advisors {
 void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
                          const std::function<void(int done, int left)>& progress, const std::stop_token& stop);
 
-// Analyses the waiting games on a thread of its own, so that the statistics
-// can show how many points a player gives away over time.
+// Analyses the waiting games beside the window, on a thread of its own and
+// a second one for each batch, so that the statistics can show how many
+// points a player gives away over time.
 class Analyst {
  public:
   // `progress` is called on the analyst's thread.
