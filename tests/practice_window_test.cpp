@@ -15,7 +15,7 @@
 namespace korvex::test {
 namespace {
 
-class Practice : public ::testing::Test {
+class PracticeWindowTest : public ::testing::Test {
  protected:
   // One folder of best play for every test here: it is worked out once.
   static QString cache() {
@@ -70,7 +70,7 @@ class Practice : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(Practice, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
+TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   ASSERT_TRUE(history::HistoryStore(historyPath()).save(gameWithAMistake()));
   PracticeWindow window(historyPath(), cache(), nullptr);
   window.show();
@@ -113,7 +113,7 @@ TEST_F(Practice, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
 }
 
 // Opened from the statistics, over a history with no finished game.
-TEST_F(Practice, WithoutMistakesTheWindowSaysSoAndOffersNothing) {
+TEST_F(PracticeWindowTest, WithoutMistakesTheWindowSaysSoAndOffersNothing) {
   history::Recorder recorder(historyPath());
   QWidget game;
   StatisticsWindow statistics(recorder, cache(), &game);
