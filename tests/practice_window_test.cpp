@@ -1,5 +1,6 @@
 // The practice of the player's mistakes: a known mistake shown as it was
 // and answered by keys and clicks, and a history without mistakes.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,6 +85,19 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
       << position.toStdString();
   EXPECT_NE(position.indexOf(QLatin1String("The card is empty.")), -1);
   EXPECT_EQ(child<QWidget>(window, "position")->accessibleName(), position);
+  EXPECT_EQ(child<QWidget>(window, "die1")->accessibleName(), QStringLiteral("Die 1: 6"));
+
+  // Tab reaches the position and every control of the answer.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QStringList reached;
+  for (int n = 0; n < 12 && QApplication::focusWidget() != nullptr; ++n) {
+    reached << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  for (const char* name : {"position", "die1", "die5", "roll", "rows", "enter"}) {
+    EXPECT_TRUE(reached.contains(QString::fromLatin1(name))) << name << ": " << reached.join(u' ').toStdString();
+  }
 
   // Chance chosen again, by the keys.
   auto* rows = child<QListWidget>(window, "rows");
@@ -97,6 +111,7 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   EXPECT_NE(wrong.indexOf(QLatin1String("It comes back after 2 more answers.")), -1) << wrong.toStdString();
   auto* next = child<QPushButton>(window, "next");
   EXPECT_EQ(next->accessibleDescription(), wrong);
+  EXPECT_EQ(QApplication::focusWidget(), next);
   EXPECT_FALSE(rows->isEnabled());
 
   // Two other positions answered best, and the wrong one is back.
