@@ -25,12 +25,13 @@ class PracticeWindowTest : public ::testing::Test {
   }
   QString historyPath() const { return dir_.filePath(QStringLiteral("history.sqlite")); }
 
-  // A finished game whose first roll is five sixes, entered as Chance for 30
-  // where Kor-Vex takes 50; each later turn rolls once and fills the next row.
+  // A finished game whose first turn keeps three sixes and rolls two more,
+  // then enters them as Chance for 30 where Kor-Vex takes 50; each later turn
+  // rolls once and fills the next row.
   static GameRecord gameWithAMistake() {
     GameRecord g{.id = "mistake", .started = "2026-12-01T10:00:00Z", .ended = "2026-12-01T10:10:00Z"};
     g.finished = true;
-    g.turns.push_back({{{6, 6, 6, 6, 6}}, {}, kChance, false, 30});
+    g.turns.push_back({{{6, 6, 6, 2, 3}, {6, 6, 6, 6, 6}}, {{true, true, true, false, false}}, kChance, false, 30});
     const rules::Dice dice = {2, 3, 3, 5, 6};
     for (int row = 0; row < kChance; ++row) {
       g.turns.push_back(
@@ -79,13 +80,16 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000))
       << text(window, "status").toStdString();
 
-  EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 1}));
+  EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 2}));
   const QString position = text(window, "position");
-  EXPECT_TRUE(position.startsWith(QLatin1String("Turn 1, after roll 1 of 3: the dice show 6 6 6 6 6. Rolls left: 2.")))
+  EXPECT_TRUE(position.startsWith(QLatin1String(
+      "Turn 1, after roll 2 of 3: the dice show 6 6 6 6 6. Held before this roll: 6 6 6. Rolls left: 1.")))
       << position.toStdString();
   EXPECT_NE(position.indexOf(QLatin1String("The card is empty.")), -1);
   EXPECT_EQ(child<QWidget>(window, "position")->accessibleName(), position);
-  EXPECT_EQ(child<QWidget>(window, "die1")->accessibleName(), QStringLiteral("Die 1: 6"));
+  EXPECT_EQ(child<QWidget>(window, "die1")->accessibleName(), QStringLiteral("Die 1: 6, held"));
+  EXPECT_EQ(child<QWidget>(window, "die4")->accessibleName(), QStringLiteral("Die 4: 6"));
+  EXPECT_EQ(window.held(), (advisor::Held{true, true, true, false, false}));
 
   // Tab reaches the position and every control of the answer.
   window.activateWindow();
@@ -118,12 +122,12 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   for (int n = 0; n < 2; ++n) {
     QTest::mouseClick(next, Qt::LeftButton);
     ASSERT_NE(window.shown(), nullptr);
-    EXPECT_NE(window.shown()->item.at, (history::ChoiceAt{1, 1}));
+    EXPECT_NE(window.shown()->item.at, (history::ChoiceAt{1, 2}));
     answerBest(window);
     EXPECT_TRUE(text(window, "result").startsWith(QLatin1String("Right: "))) << text(window, "result").toStdString();
   }
   QTest::mouseClick(next, Qt::LeftButton);
-  EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 1}));
+  EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 2}));
   EXPECT_EQ(history::HistoryStore(historyPath()).practiceAnswers(), 3);
 }
 

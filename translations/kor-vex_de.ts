@@ -512,6 +512,10 @@ gehalten</translation>
         <source>&amp;Open rows and what the dice score there:</source>
         <translation>&amp;Offene Kategorien und was die Würfel dort zählen:</translation>
     </message>
+    <message>
+        <source>Held before this roll: %1.</source>
+        <translation>Vor diesem Wurf gehalten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::StatisticsWindow</name>

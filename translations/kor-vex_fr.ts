@@ -512,6 +512,10 @@ gardé</translation>
         <source>&amp;Open rows and what the dice score there:</source>
         <translation>Catégories &amp;libres et ce que les dés y marquent&#xa0;:</translation>
     </message>
+    <message>
+        <source>Held before this roll: %1.</source>
+        <translation>Gardés avant ce lancer&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::StatisticsWindow</name>

@@ -237,12 +237,17 @@ QString PracticeWindow::describe(const PracticePosition& p) const {
     }
   }
   QStringList faces;
-  for (const int face : p.position.dice) faces << QString::number(face);
+  QStringList held;
+  for (std::size_t die = 0; die < p.position.dice.size(); ++die) {
+    faces << QString::number(p.position.dice[die]);
+    if (p.held[die]) held << faces.back();
+  }
   QString text = tr("Turn %1, after roll %2 of 3: the dice show %3.")
                      .arg(p.item.at.turn)
                      .arg(p.position.rolls)
                      .arg(faces.join(u' '));
   text += QLatin1Char(' ');
+  if (!held.isEmpty()) text += tr("Held before this roll: %1.").arg(held.join(u' ')) + QLatin1Char(' ');
   text += p.position.rolls < 3 ? tr("Rolls left: %1.").arg(3 - p.position.rolls) : tr("No roll is left.");
   text += QLatin1Char('\n');
   text += card.isEmpty() ? tr("The card is empty.") : tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
