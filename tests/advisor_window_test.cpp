@@ -10,6 +10,7 @@
 
 #include "fixture.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/analysis/analysiswindow.h"
 
 namespace korvex::test {
 namespace {
@@ -94,6 +95,35 @@ TEST_F(AdvisorTest, FollowsATurnAndPricesAPoorEntry) {
   EXPECT_EQ(line(0), (QStringList{QStringLiteral("Your final total"), QStringLiteral("30")}));
   EXPECT_EQ(line(4).front(),
             QStringLiteral("Turn 1: you chose to enter Chance for 30; the best was to enter Kor-Vex for 50"));
+  // Without a history there is no record to analyse.
+  EXPECT_FALSE(advisor()->findChild<QPushButton*>(QStringLiteral("analyseGame"))->isVisible());
+}
+
+// The review's button, reached by Tab, opens the analysis of the game just played.
+TEST_F(AdvisorTest, TheReviewOpensTheAnalysisOfTheGameJustPlayed) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  runtime_->cacheDir = path(QStringLiteral("cache"));
+  chooseMenu("mnuOptionsItem_2");
+  QTRY_VERIFY_WITH_TIMEOUT(advisor()->ready(), 120000);
+  auto* analyse = advisor()->findChild<QPushButton*>(QStringLiteral("analyseGame"));
+  ASSERT_NE(analyse, nullptr);
+  rollTo({6, 6, 6, 6, 6});
+  click(label("lblChance"));
+  EXPECT_FALSE(analyse->isVisible());
+  scratchTheRest();
+  ASSERT_TRUE(analyse->isVisible());
+  EXPECT_TRUE(analyse->focusPolicy() & Qt::TabFocus);
+  analyse->setFocus();
+  QTest::keyClick(analyse, Qt::Key_Space);
+  auto* analysis = window().findChild<AnalysisWindow*>(QStringLiteral("analysis"));
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_TRUE(analysis->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000));
+  const advisor::GameAnalysis& a = *analysis->analysis();
+  EXPECT_EQ(a.total, 30);
+  ASSERT_EQ(a.choices.size(), 13u);
+  EXPECT_EQ(a.choices.front().chosen.row, kChance);
+  EXPECT_EQ(a.choices.front().best.row, kKorvex);
 }
 
 // The options are a table that Tab reaches and the arrow keys walk, every

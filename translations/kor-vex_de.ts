@@ -188,6 +188,10 @@
         <source>Advisor: review of the game, %1 lines.</source>
         <translation>Ratgeber: Rückblick auf das Spiel, %1 Zeilen.</translation>
     </message>
+    <message>
+        <source>&amp;Analyse this game...</source>
+        <translation>Dieses Spiel &amp;analysieren...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AnalysisWindow</name>
@@ -578,6 +582,127 @@
     </message>
 </context>
 <context>
+    <name>korvex::PracticeWindow</name>
+    <message>
+        <source>Kor-Vex practice</source>
+        <translation>Kor-Vex-Training</translation>
+    </message>
+    <message>
+        <source>&amp;Roll the other dice</source>
+        <translation>Die anderen &amp;würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Open rows and what the dice score there:</source>
+        <translation>&amp;Offene Kategorien und was die Würfel dort zählen:</translation>
+    </message>
+    <message>
+        <source>Open rows and what the dice score there</source>
+        <translation>Offene Kategorien und was die Würfel dort zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter in the row</source>
+        <translation>In die Kategorie &amp;eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Next position</source>
+        <translation>&amp;Nächste Stellung</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Looking for the mistakes in your games...</source>
+        <translation>Die Fehler in Ihren Spielen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>There are no mistakes to practise: no choice in your finished games gave away %1 points or more.</source>
+        <translation>Es gibt keine Fehler zum Üben: Keine Wahl in Ihren beendeten Spielen hat %1 oder mehr Punkte verschenkt.</translation>
+    </message>
+    <message>
+        <source>Every mistake is learnt: each was answered with the best choice three times in a row.</source>
+        <translation>Alle Fehler sind gelernt: Jeder wurde dreimal hintereinander mit der besten Wahl beantwortet.</translation>
+    </message>
+    <message>
+        <source>Positions to practise: %1. Answers given: %2.</source>
+        <translation>Stellungen zum Üben: %1. Gegebene Antworten: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2 of 3: the dice show %3.</source>
+        <translation>Runde %1, nach Wurf %2 von 3: Die Würfel zeigen %3.</translation>
+    </message>
+    <message>
+        <source>Held before this roll: %1.</source>
+        <translation>Vor diesem Wurf gehalten: %1.</translation>
+    </message>
+    <message>
+        <source>Rolls left: %1.</source>
+        <translation>Verbleibende Würfe: %1.</translation>
+    </message>
+    <message>
+        <source>No roll is left.</source>
+        <translation>Kein Wurf mehr.</translation>
+    </message>
+    <message>
+        <source>The card is empty.</source>
+        <translation>Der Spielblock ist leer.</translation>
+    </message>
+    <message>
+        <source>Card so far: %1.</source>
+        <translation>Spielblock bisher: %1.</translation>
+    </message>
+    <message>
+        <source>Upper rows: %1; the bonus is paid above %2.</source>
+        <translation>Obere Kategorien: %1; einen Bonus gibt es über %2.</translation>
+    </message>
+    <message>
+        <source>%1
+held</source>
+        <translation>%1
+gehalten</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Würfel %1: %2, gehalten</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Würfel %1: %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is the best choice.</source>
+        <translation>Richtig: %1 ist die beste Wahl.</translation>
+    </message>
+    <message>
+        <source>%1 costs %2 points against the best choice, %3.</source>
+        <translation>%1 kostet %2 Punkte gegenüber der besten Wahl, %3.</translation>
+    </message>
+    <message>
+        <source>Best three times in a row: this position is learnt and leaves the practice.</source>
+        <translation>Dreimal hintereinander das Beste: Diese Stellung ist gelernt und verlässt das Training.</translation>
+    </message>
+    <message>
+        <source>It comes back after %1 more answers.</source>
+        <translation>Sie kommt nach %1 weiteren Antworten wieder.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1.</source>
+        <translation>Im Spiel wählten Sie %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1</source>
+        <translation>Ihr Fortschritt kann nicht aufbewahrt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::StatisticsWindow</name>
     <message>
         <source>Totals</source>
@@ -886,6 +1011,10 @@
     <message>
         <source>Against the computer</source>
         <translation>Gegen den Computer</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice...</source>
+        <translation>&amp;Fehler üben...</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <source>Advisor: review of the game, %1 lines.</source>
         <translation>Conseiller&#xa0;: bilan de la partie, %1 lignes.</translation>
     </message>
+    <message>
+        <source>&amp;Analyse this game...</source>
+        <translation>&amp;Analyser cette partie...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AnalysisWindow</name>
@@ -578,6 +582,127 @@
     </message>
 </context>
 <context>
+    <name>korvex::PracticeWindow</name>
+    <message>
+        <source>Kor-Vex practice</source>
+        <translation>Entraînement à Kor-Vex</translation>
+    </message>
+    <message>
+        <source>&amp;Roll the other dice</source>
+        <translation>&amp;Relancer les autres dés</translation>
+    </message>
+    <message>
+        <source>&amp;Open rows and what the dice score there:</source>
+        <translation>Catégories &amp;libres et ce que les dés y marquent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open rows and what the dice score there</source>
+        <translation>Catégories libres et ce que les dés y marquent</translation>
+    </message>
+    <message>
+        <source>&amp;Enter in the row</source>
+        <translation>&amp;Inscrire dans la catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Next position</source>
+        <translation>Position &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Looking for the mistakes in your games...</source>
+        <translation>Recherche des erreurs dans vos parties...</translation>
+    </message>
+    <message>
+        <source>There are no mistakes to practise: no choice in your finished games gave away %1 points or more.</source>
+        <translation>Il n’y a aucune erreur à travailler&#xa0;: aucun choix de vos parties terminées n’a coûté %1 points ou plus.</translation>
+    </message>
+    <message>
+        <source>Every mistake is learnt: each was answered with the best choice three times in a row.</source>
+        <translation>Toutes les erreurs sont apprises&#xa0;: chacune a reçu le meilleur choix trois fois de suite.</translation>
+    </message>
+    <message>
+        <source>Positions to practise: %1. Answers given: %2.</source>
+        <translation>Positions à travailler&#xa0;: %1. Réponses données&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Turn %1, after roll %2 of 3: the dice show %3.</source>
+        <translation>Tour %1, après le lancer %2 sur 3&#xa0;: les dés montrent %3.</translation>
+    </message>
+    <message>
+        <source>Held before this roll: %1.</source>
+        <translation>Gardés avant ce lancer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Rolls left: %1.</source>
+        <translation>Lancers restants&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No roll is left.</source>
+        <translation>Plus aucun lancer.</translation>
+    </message>
+    <message>
+        <source>The card is empty.</source>
+        <translation>La feuille est vide.</translation>
+    </message>
+    <message>
+        <source>Card so far: %1.</source>
+        <translation>Feuille jusqu’ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Upper rows: %1; the bonus is paid above %2.</source>
+        <translation>Catégories du haut&#xa0;: %1&#xa0;; la prime est accordée au-delà de %2.</translation>
+    </message>
+    <message>
+        <source>%1
+held</source>
+        <translation>%1
+gardé</translation>
+    </message>
+    <message>
+        <source>Die %1: %2, held</source>
+        <translation>Dé %1&#xa0;: %2, gardé</translation>
+    </message>
+    <message>
+        <source>Die %1: %2</source>
+        <translation>Dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Right: %1 is the best choice.</source>
+        <translation>Juste&#xa0;: %1 est le meilleur choix.</translation>
+    </message>
+    <message>
+        <source>%1 costs %2 points against the best choice, %3.</source>
+        <translation>%1 coûte %2 points par rapport au meilleur choix, %3.</translation>
+    </message>
+    <message>
+        <source>Best three times in a row: this position is learnt and leaves the practice.</source>
+        <translation>Le meilleur trois fois de suite&#xa0;: cette position est apprise et quitte l’entraînement.</translation>
+    </message>
+    <message>
+        <source>It comes back after %1 more answers.</source>
+        <translation>Elle reviendra après %1 autres réponses.</translation>
+    </message>
+    <message>
+        <source>In the game you chose %1.</source>
+        <translation>Dans la partie, vous aviez choisi %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1</source>
+        <translation>Vos progrès ne peuvent pas être conservés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::StatisticsWindow</name>
     <message>
         <source>Totals</source>
@@ -886,6 +1011,10 @@
     <message>
         <source>Against the computer</source>
         <translation>Contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice...</source>
+        <translation>En&amp;traînement...</translation>
     </message>
 </context>
 <context>

@@ -139,10 +139,17 @@ void require(const Advisor& advisor, const Position& position) {
 double Advisor::value(const Position& position) const {
   require(*this, position);
   if (position.rolls == 0) return table_.at(position.filled, position.upperSum);
-  double best = -std::numeric_limits<double>::infinity();
-  eachOption(worked(id_, table_, *points_, position, position.rolls), position, rules(),
-             [&](const Option& option) { best = std::max(best, option.value); });
-  return best;
+  return best(position).value;
+}
+
+Option Advisor::best(const Position& position) const {
+  require(*this, position);
+  if (position.rolls == 0) throw std::invalid_argument("there is no choice before the first roll");
+  std::optional<Option> best;
+  eachOption(worked(id_, table_, *points_, position, position.rolls), position, rules(), [&](const Option& option) {
+    if (!best || option.value > best->value) best = option;
+  });
+  return *best;
 }
 
 Option Advisor::entry(const Position& position, Row row, bool scratch) const {

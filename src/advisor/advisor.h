@@ -50,6 +50,8 @@ class Advisor {
 
   // The position's value under best play. Before the first roll, the turn start.
   double value(const Position& position) const;
+  // The best choice after a roll, the first of equals in the order of options().
+  Option best(const Position& position) const;
   // Every choice the position offers, best first: each distinct hold after a
   // first or second roll, and each open row after any roll. None before the first roll.
   std::vector<Option> options(const Position& position) const;

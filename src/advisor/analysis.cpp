@@ -40,16 +40,21 @@ class Walk {
   void turn(int number, const Turn& t) {
     Position at{filled_, upper_, 0, {}};
     double value = advisor_.table().at(filled_, upper_);  // of the position, under the choice made
+    // Before any roll, rolling all five.
+    Option best;
+    best.kind = Option::Kind::kHold;
+    best.value = value;
     for (std::size_t r = 0; r < t.rolls.size(); ++r) {
       if (r > 0) {
         for (std::size_t die = 0; die < 5; ++die) {
           if (t.holds[r - 1][die] && t.rolls[r][die] != at.dice[die]) throw std::invalid_argument("a held die changed");
         }
-        value = choose(number, at, advisor_.hold(at, t.holds[r - 1]));
+        value = choose(number, at, advisor_.hold(at, t.holds[r - 1]), best);
       }
       at.rolls = static_cast<int>(r) + 1;
       at.dice = t.rolls[r];
-      const double after = advisor_.value(at);
+      best = advisor_.best(at);
+      const double after = best.value;
       out_.rolls.push_back({number, at.rolls, at.dice, after - value});
       out_.luck += after - value;
       out_.steps.push_back({Step::Kind::kRoll, out_.rolls.size() - 1, banked() + after});
@@ -62,12 +67,12 @@ class Walk {
       Option chosen;
       chosen.row = row;
       chosen.value = advisor_.table().at(filled_ | rowBit(row), upper_);
-      choose(number, at, chosen);
+      choose(number, at, chosen, best);
     } else {
       const bool scratch = t.points == 0 && rules::points(row, rules::countFaces(at.dice), advisor_.rules()) > 0;
       const Option chosen = advisor_.entry(at, row, scratch);
       if (chosen.points != t.points) throw std::invalid_argument("an entry's points do not match its dice");
-      choose(number, at, chosen);
+      choose(number, at, chosen, best);
     }
     filled_ |= rowBit(row);
     card_[row] = t.points;
@@ -79,15 +84,8 @@ class Walk {
  private:
   double banked() const { return total(); }
 
-  // Records the choice and returns the value it leaves.
-  double choose(int number, const Position& at, const Option& chosen) {
-    Option best;
-    if (at.rolls == 0) {
-      best.kind = Option::Kind::kHold;  // rolling all five
-      best.value = advisor_.table().at(filled_, upper_);
-    } else {
-      best = advisor_.options(at).front();
-    }
+  // Records the choice against the position's best and returns the value it leaves.
+  double choose(int number, const Position& at, const Option& chosen, const Option& best) {
     const double cost = std::max(0.0, best.value - chosen.value);
     out_.choices.push_back({number, at.rolls, at, chosen, best, cost, gradeOf(cost)});
     out_.lost += cost;

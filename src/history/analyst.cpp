@@ -1,9 +1,13 @@
 #include "history/analyst.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "advisor/analysis.h"
 #include "advisor/tablecache.h"
@@ -13,58 +17,102 @@ namespace korvex::history {
 
 namespace {
 
-AnalysisFigures figuresOf(const advisor::GameAnalysis& a) {
-  AnalysisFigures f{a.lost, a.luck, static_cast<int>(a.choices.size()), {}};
+// What the history keeps of a game's analysis: its figures, and the choices
+// worth practising. A choice before the first roll shows no dice to choose
+// by, so it is not practised.
+Analysed keptOf(const std::string& id, const advisor::GameAnalysis& a) {
+  Analysed kept{id, {a.lost, a.luck, static_cast<int>(a.choices.size()), {}}};
   for (const advisor::Choice& c : a.choices) {
-    if (c.grade != advisor::Grade::kNone) ++f.graded[static_cast<std::size_t>(c.grade) - 1];
+    if (c.grade != advisor::Grade::kNone) ++kept.figures.graded[static_cast<std::size_t>(c.grade) - 1];
+    if (c.grade >= advisor::Grade::kMistake && c.roll > 0) kept.mistakes.push_back({c.turn, c.roll});
   }
-  return f;
+  return kept;
 }
 
-void work(const QString& path, const std::filesystem::path& cache, const std::function<void(int, int)>& progress,
-          const std::stop_token& stop) {
-  HistoryStore store(path);
-  std::set<std::string> waiting;
-  for (const GameSummary& g : store.summaries()) {
-    if (g.finished && !g.analysis) waiting.insert(g.id);
-  }
-  const int all = static_cast<int>(waiting.size());
-  int done = 0;
-  // Kept a batch at a time: one transaction for many games.
-  constexpr int kBatch = 200;
-  std::vector<std::pair<std::string, AnalysisFigures>> found;
-  if (all > 0) {
-    std::map<std::tuple<int, int, bool>, std::unique_ptr<advisor::Advisor>> advisors;
-    for (const GameRecord& game : store.games()) {
-      if (stop.stop_requested()) return;
-      if (!waiting.contains(game.id)) continue;
-      auto& advisor = advisors[{game.rules.bonusAbove, game.rules.bonusPoints, game.rules.fiveEqualIsFullHouse}];
-      if (!advisor) {
-        auto table = advisor::loadOrSolve(cache, game.rules, stop);
-        if (!table) return;
-        advisor = std::make_unique<advisor::Advisor>(std::move(*table));
-      }
+struct Work {
+  const GameRecord* game;
+  std::shared_ptr<const advisor::Advisor> advisor;
+};
+
+// Analyses a batch on two threads, which take its games one at a time: the
+// advisor's queries are const, and each thread keeps its own worked turns.
+// Meanwhile `alongside` runs on this thread before it joins in, so that the
+// last batch is kept while this one is analysed.
+std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::function<void()>& alongside,
+                                   const std::stop_token& stop) {
+  std::vector<std::optional<Analysed>> out(batch.size());
+  std::atomic<std::size_t> next{0};
+  const auto analyseSome = [&batch, &out, &next, &stop] {
+    for (std::size_t n = next++; n < batch.size() && !stop.stop_requested(); n = next++) {
       try {
-        found.emplace_back(game.id, figuresOf(advisor::analyse(*advisor, game)));
+        out[n] = keptOf(batch[n].game->id, advisor::analyse(*batch[n].advisor, *batch[n].game));
       } catch (const std::invalid_argument&) {
         // A record that is no game under its rules has nothing to show.
       }
-      if (++done % kBatch == 0) {
-        if (!store.saveAnalyses(found)) return;
-        found.clear();
-        if (done < all) progress(done, all - done);
-      }
     }
+  };
+  {
+    const std::jthread other(analyseSome);
+    alongside();
+    analyseSome();
   }
-  if (!found.empty() && !store.saveAnalyses(found)) return;
-  progress(done, all - done);
+  std::vector<Analysed> found;
+  for (std::optional<Analysed>& a : out) {
+    if (a) found.push_back(std::move(*a));
+  }
+  return found;
 }
 
 }  // namespace
 
+std::shared_ptr<const advisor::Advisor> Advisors::of(const rules::Parameters& rules, const std::stop_token& stop) {
+  auto& advisor = advisors_[{rules.bonusAbove, rules.bonusPoints, rules.fiveEqualIsFullHouse}];
+  if (!advisor) {
+    auto table = advisor::loadOrSolve(cacheFolder_, rules, stop);
+    if (table) advisor = std::make_shared<const advisor::Advisor>(std::move(*table));
+  }
+  return advisor;
+}
+
+void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
+                         const std::function<void(int, int)>& progress, const std::stop_token& stop) {
+  HistoryStore store(historyPath);
+  const std::vector<GameRecord> games = store.unanalysed();
+  const int all = static_cast<int>(games.size());
+  Advisors advisors(cacheFolder);
+  // Kept a batch at a time: one transaction for many games.
+  constexpr std::size_t kBatch = 200;
+  std::vector<Analysed> found;
+  std::size_t foundIn = 0;  // the games of the batch found came from
+  int done = 0;
+  bool kept = true;
+  const auto keep = [&] {
+    if (foundIn == 0) return;
+    kept = kept && store.saveAnalyses(found);
+    if (!kept) return;
+    done += static_cast<int>(foundIn);
+    foundIn = 0;
+    if (done < all) progress(done, all - done);
+  };
+  for (std::size_t from = 0; from < games.size(); from += kBatch) {
+    std::vector<Work> batch;
+    for (std::size_t n = from; n < std::min(from + kBatch, games.size()); ++n) {
+      auto advisor = advisors.of(games[n].rules, stop);
+      if (!advisor) return;
+      batch.push_back({&games[n], std::move(advisor)});
+    }
+    std::vector<Analysed> next = analyseBatch(batch, keep, stop);
+    if (stop.stop_requested() || !kept) return;
+    found = std::move(next);
+    foundIn = batch.size();
+  }
+  keep();
+  if (kept) progress(done, all - done);
+}
+
 Analyst::Analyst(QString historyPath, std::filesystem::path cacheFolder,
                  std::function<void(int done, int left)> progress)
-    : thread_([path = std::move(historyPath), cache = std::move(cacheFolder),
-               report = std::move(progress)](const std::stop_token& stop) { work(path, cache, report, stop); }) {}
+    : thread_([path = std::move(historyPath), cache = std::move(cacheFolder), report = std::move(progress)](
+                  const std::stop_token& stop) { analyseWaitingGames(path, cache, report, stop); }) {}
 
 }  // namespace korvex::history

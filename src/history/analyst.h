@@ -3,17 +3,43 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <thread>
+#include <tuple>
+
+#include "advisor/advisor.h"
 
 namespace korvex::history {
 
-// Works out, on a thread of its own, the analysis against best play of every
-// finished game kept that has none yet, and keeps what it finds, so that the
-// statistics can show how many points a player gives away over time.
+// The advisor of each set of rules met, its table read from the cache
+// folder, or worked out, the first time those rules are asked for.
+class Advisors {
+ public:
+  explicit Advisors(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+
+  // Nothing when stopped.
+  std::shared_ptr<const advisor::Advisor> of(const rules::Parameters& rules, const std::stop_token& stop);
+
+ private:
+  std::filesystem::path cacheFolder_;
+  std::map<std::tuple<int, int, bool>, std::shared_ptr<const advisor::Advisor>> advisors_;
+};
+
+// Works out the analysis against best play of every finished game kept that
+// has none yet, and keeps its figures and the mistakes to practise.
+// `progress` is called now and then and once at the end, with the games
+// analysed so far and those still to do; not at the end when stopped or
+// when the history cannot be written.
+void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
+                         const std::function<void(int done, int left)>& progress, const std::stop_token& stop);
+
+// Analyses the waiting games beside the window, on a thread of its own and
+// a second one for each batch, so that the statistics can show how many
+// points a player gives away over time.
 class Analyst {
  public:
-  // `progress` is called on the analyst's thread now and then and once at
-  // the end, with the games analysed so far and those still to do.
+  // `progress` is called on the analyst's thread.
   Analyst(QString historyPath, std::filesystem::path cacheFolder, std::function<void(int done, int left)> progress);
   // Stops at the next game and waits.
   ~Analyst() = default;

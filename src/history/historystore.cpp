@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <charconv>
 #include <map>
 
 namespace korvex::history {
@@ -61,6 +62,21 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " blunders INTEGER NOT NULL)",
     },
     {
+        // The choices of finished games that gave away a mistake's worth or
+        // more, and how their practice goes; learnt ones stay, so that a
+        // later analysis does not bring them back.
+        "CREATE TABLE practice("
+        " game INTEGER NOT NULL REFERENCES games(id),"
+        " turn INTEGER NOT NULL,"
+        " roll INTEGER NOT NULL,"
+        " streak INTEGER NOT NULL DEFAULT 0,"
+        " due INTEGER NOT NULL DEFAULT 0,"
+        " learnt INTEGER NOT NULL DEFAULT 0,"
+        " PRIMARY KEY(game, turn, roll)) WITHOUT ROWID",
+        // Analysed again, this time keeping their mistakes.
+        "DELETE FROM analyses",
+    },
+    {
         // The computer players beside the player, by seat.
         "CREATE TABLE opponents("
         " game INTEGER NOT NULL REFERENCES games(id),"
@@ -71,6 +87,8 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " PRIMARY KEY(game, seat)) WITHOUT ROWID",
     },
 };
+
+constexpr auto kPracticeAnswers = "practice_answers";
 
 // SQLite's own codes for a file that is not a database, or a damaged one.
 const QStringList kUnreadable = {QStringLiteral("26"), QStringLiteral("11")};
@@ -98,28 +116,42 @@ QString encodeHolds(const std::vector<Held>& holds) {
   return out.isEmpty() ? QStringLiteral("") : out.join(u',');
 }
 
-std::vector<rules::Dice> decodeRolls(const QString& text) {
+// Read a character at a time: the history's whole list of games is read
+// this way, and splitting into lists of strings was most of that time.
+std::vector<rules::Dice> decodeRolls(QStringView text) {
   std::vector<rules::Dice> rolls;
-  for (const QString& faces : text.split(u',', Qt::SkipEmptyParts)) {
-    rules::Dice dice{};
-    for (std::size_t die = 0; die < dice.size() && die < static_cast<std::size_t>(faces.size()); ++die) {
-      dice[die] = faces[static_cast<qsizetype>(die)].digitValue();
+  rules::Dice dice{};
+  std::size_t die = 0;
+  for (const QChar c : text) {
+    if (c != u',') {
+      if (die < dice.size()) dice[die] = c.digitValue();
+      ++die;
+    } else if (die > 0) {
+      rolls.push_back(dice);
+      dice = {};
+      die = 0;
     }
-    rolls.push_back(dice);
   }
+  if (die > 0) rolls.push_back(dice);
   return rolls;
 }
 
-std::vector<Held> decodeHolds(const QString& text) {
+std::vector<Held> decodeHolds(QStringView text) {
   std::vector<Held> holds;
-  for (const QString& dice : text.split(u',', Qt::SkipEmptyParts)) {
-    Held held{};
-    for (const QChar c : dice) {
+  Held held{};
+  bool any = false;  // characters in this item, '-' for none held
+  for (const QChar c : text) {
+    if (c != u',') {
       const int die = c.digitValue();
       if (die >= 1 && die <= 5) held[static_cast<std::size_t>(die) - 1] = true;
+      any = true;
+    } else if (any) {
+      holds.push_back(held);
+      held = {};
+      any = false;
     }
-    holds.push_back(held);
   }
+  if (any) holds.push_back(held);
   return holds;
 }
 
@@ -360,15 +392,23 @@ std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
 }
 
 std::vector<GameRecord> HistoryStore::games(const std::optional<std::string>& id) {
+  return gamesWhere(id ? QStringLiteral("WHERE uid = ?") : QString(), id);
+}
+
+std::vector<GameRecord> HistoryStore::unanalysed() {
+  return gamesWhere(
+      QStringLiteral("WHERE finished = 1 AND NOT EXISTS (SELECT 1 FROM analyses a WHERE a.game = games.id)"), {});
+}
+
+std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std::optional<std::string>& bound) {
   std::vector<GameRecord> games;
   if (!usable_) return games;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  // Every game, or the one with the id.
   const auto chosen = [&](const QString& query) {
-    q.prepare(query.arg(id ? QStringLiteral("WHERE uid = ?") : QString()));
-    if (id) q.addBindValue(QString::fromStdString(*id));
+    q.prepare(query.arg(where));
+    if (bound) q.addBindValue(QString::fromStdString(*bound));
     return q.exec();
   };
   std::map<qlonglong, std::size_t> index;
@@ -467,21 +507,105 @@ std::vector<GameSummary> HistoryStore::summaries() {
   return games;
 }
 
-bool HistoryStore::saveAnalyses(const std::vector<std::pair<std::string, AnalysisFigures>>& found) {
+bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
+  if (!usable_) return false;
+  // Handed to SQLite as one JSON array, [["uid", lost, luck, choices,
+  // inaccuracies, mistakes, blunders, [[turn, roll], ...]], ...]: a statement
+  // run once for the batch, not once for each game and mistake.
+  std::string batch = "[";
+  char number[32];
+  for (const Analysed& a : found) {
+    if (batch.size() > 1) batch += ',';
+    batch += "[\"";
+    for (const char c : a.id) {
+      if (c == '"' || c == '\\') batch += '\\';
+      batch += c;
+    }
+    batch += '"';
+    for (const double value : {a.figures.lost, a.figures.luck}) {
+      batch += ',';
+      batch.append(number, std::to_chars(number, number + sizeof number, value).ptr);
+    }
+    for (const int count : {a.figures.choices, a.figures.graded[0], a.figures.graded[1], a.figures.graded[2]}) {
+      batch += ',' + std::to_string(count);
+    }
+    batch += ",[";
+    for (const ChoiceAt& at : a.mistakes) {
+      batch += (&at == a.mistakes.data() ? "[" : ",[") + std::to_string(at.turn) + ',' + std::to_string(at.roll) + ']';
+    }
+    batch += "]]";
+  }
+  batch += ']';
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery q(db);
+  bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  for (const char* statement :
+       {"INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
+        " SELECT g.id, json_extract(a.value, '$[1]'), json_extract(a.value, '$[2]'), json_extract(a.value, '$[3]'),"
+        " json_extract(a.value, '$[4]'), json_extract(a.value, '$[5]'), json_extract(a.value, '$[6]')"
+        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]')",
+        "INSERT OR IGNORE INTO practice(game, turn, roll)"
+        " SELECT g.id, json_extract(m.value, '$[0]'), json_extract(m.value, '$[1]')"
+        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]'), json_each(a.value, '$[7]') m"}) {
+    if (!saved) break;
+    q.prepare(QString::fromLatin1(statement));
+    q.addBindValue(QString::fromStdString(batch));
+    saved = q.exec();
+  }
+  if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
+  const QString why = q.lastError().text();
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+}
+
+std::vector<PracticeItem> HistoryStore::practice() {
+  std::vector<PracticeItem> items;
+  if (!usable_) return items;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT g.uid, p.turn, p.roll, p.streak, p.due FROM practice p"
+                             " JOIN games g ON g.id = p.game WHERE p.learnt = 0"
+                             " ORDER BY g.started, g.id, p.turn, p.roll"))) {
+    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    return items;
+  }
+  while (q.next()) {
+    items.push_back({q.value(0).toString().toStdString(),
+                     {q.value(1).toInt(), q.value(2).toInt()},
+                     {q.value(3).toInt(), q.value(4).toInt(), false}});
+  }
+  return items;
+}
+
+int HistoryStore::practiceAnswers() {
+  if (!usable_) return 0;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  q.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+  q.addBindValue(QString::fromLatin1(kPracticeAnswers));
+  return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+bool HistoryStore::savePracticeAnswer(const PracticeItem& item, int answered) {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  q.prepare(
-      QStringLiteral("INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
-                     " SELECT id, ?, ?, ?, ?, ?, ? FROM games WHERE uid = ?"));
-  for (auto each = found.begin(); saved && each != found.end(); ++each) {
-    const auto& [id, figures] = *each;
-    q.addBindValue(figures.lost);
-    q.addBindValue(figures.luck);
-    q.addBindValue(figures.choices);
-    for (const int count : figures.graded) q.addBindValue(count);
-    q.addBindValue(QString::fromStdString(id));
+  if (saved) {
+    q.prepare(
+        QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
+                       " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
+    q.addBindValue(item.progress.streak);
+    q.addBindValue(item.progress.due);
+    q.addBindValue(item.progress.learnt ? 1 : 0);
+    q.addBindValue(QString::fromStdString(item.game));
+    q.addBindValue(item.at.turn);
+    q.addBindValue(item.at.roll);
+    saved = q.exec();
+  }
+  if (saved) {
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+    q.addBindValue(QString::fromLatin1(kPracticeAnswers));
+    q.addBindValue(QString::number(answered));
     saved = q.exec();
   }
   if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
@@ -511,8 +635,9 @@ bool HistoryStore::clear() {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM analyses")) &&
-                       q.exec(QStringLiteral("DELETE FROM opponents")) && q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
+  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM practice")) &&
+                       q.exec(QStringLiteral("DELETE FROM analyses")) && q.exec(QStringLiteral("DELETE FROM opponents")) &&
+                       q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
                        q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
     const QString why = q.lastError().text();

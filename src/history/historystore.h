@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/gamerecord.h"
+#include "history/practice.h"
 #include "history/summary.h"
 
 // The player's history: one SQLite database of every game played, written a
@@ -13,7 +14,32 @@
 // that made it.
 namespace korvex::history {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
+
+// Where in a game a choice was made: its turn, 1 .. 13, and the rolls taken
+// before it.
+struct ChoiceAt {
+  int turn = 0;
+  int roll = 0;
+
+  auto operator<=>(const ChoiceAt&) const = default;
+};
+
+// What the analysis of one finished game found, by the game's id.
+struct Analysed {
+  std::string id;
+  AnalysisFigures figures;
+  std::vector<ChoiceAt> mistakes{};  // the choices to practise
+};
+
+// A choice of the player's to practise, and how the practice went so far.
+struct PracticeItem {
+  std::string game;
+  ChoiceAt at;
+  PracticeProgress progress;
+
+  bool operator==(const PracticeItem&) const = default;
+};
 
 class HistoryStore {
  public:
@@ -42,12 +68,22 @@ class HistoryStore {
 
   // Every game, oldest first; or with `id`, that game alone if it is kept.
   std::vector<GameRecord> games(const std::optional<std::string>& id = std::nullopt);
+  // Every finished game with no analysis yet, oldest first.
+  std::vector<GameRecord> unanalysed();
   // The figures of every game, oldest first, for the statistics.
   std::vector<GameSummary> summaries();
 
   // Keeps what the analysis of finished games found, by game id, in one
-  // transaction; a game saved again loses it, to be analysed afresh.
-  bool saveAnalyses(const std::vector<std::pair<std::string, AnalysisFigures>>& found);
+  // transaction; a game saved again loses its figures, to be analysed afresh,
+  // but the practice of its mistakes stays.
+  bool saveAnalyses(const std::vector<Analysed>& found);
+
+  // The mistakes not learnt yet, in the order of their games and choices.
+  std::vector<PracticeItem> practice();
+  // The answers given in practice so far.
+  int practiceAnswers();
+  // Keeps the progress of the item answered and the count of answers.
+  bool savePracticeAnswer(const PracticeItem& item, int answered);
 
   bool keepRecord();
   bool setKeepRecord(bool keep);
@@ -57,6 +93,8 @@ class HistoryStore {
  private:
   bool open();
   bool migrate();
+  // The games `where` chooses, a WHERE clause with `bound` for its one parameter, if any.
+  std::vector<GameRecord> gamesWhere(const QString& where, const std::optional<std::string>& bound);
   bool saveIn(const GameRecord& game, QString& why);
   bool fail(const QString& what);
 

@@ -29,6 +29,8 @@ class Recorder : public QObject {
   void noteOpponents(const std::vector<OpponentResult>& opponents);
 
   const QString& path() const { return path_; }
+  // The game under way, or the last one played, until a new game begins.
+  const std::optional<GameRecord>& game() const { return builder_.record(); }
   // The first problem the history met, if any.
   const std::optional<QString>& problem() const { return problem_; }
 

@@ -229,8 +229,15 @@ TEST_F(MidGame, OptionsAreEveryDistinctChoiceBestFirst) {
     for (std::size_t i = 1; i < options.size(); ++i) EXPECT_GE(options[i - 1].value, options[i].value);
     EXPECT_NEAR(options.front().value, advisor().value(position), 1e-12);
     EXPECT_NEAR(advisor().cost(position, options.front()), 0.0, 1e-12);
+    // The best alone is the first of the list, of equals too.
+    const Option best = advisor().best(position);
+    EXPECT_EQ(best.kind, options.front().kind);
+    EXPECT_EQ(best.row, options.front().row);
+    EXPECT_EQ(best.held, options.front().held);
+    EXPECT_EQ(best.value, options.front().value);
   }
   EXPECT_TRUE(advisor().options(at(0)).empty());
+  EXPECT_THROW(advisor().best(at(0)), std::invalid_argument);
 }
 
 TEST(Advice, ImpossiblePositionsAreNamed) {

@@ -142,6 +142,8 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
       *advisor::loadOrSolve(dir.filePath(QStringLiteral("cache")).toStdString(), rules::kGameRules));
   const std::vector<GameSummary> summaries = HistoryStore(path).summaries();
   std::vector<double> lost;
+  // The choices after a roll that cost a mistake's worth or more, to practise.
+  std::vector<PracticeItem> mistakes;
   for (std::size_t n = 0; n < games.size(); ++n) {
     SCOPED_TRACE(n);
     ASSERT_EQ(summaries[n].analysis.has_value(), games[n].finished);
@@ -151,7 +153,12 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
     EXPECT_NEAR(summaries[n].analysis->luck, a.luck, 1e-9);
     EXPECT_EQ(summaries[n].analysis->choices, static_cast<int>(a.choices.size()));
     lost.push_back(a.lost);
+    for (const advisor::Choice& c : a.choices) {
+      if (c.cost >= advisor::kMistakeFrom && c.roll > 0) mistakes.push_back({games[n].id, {c.turn, c.roll}, {}});
+    }
   }
+  EXPECT_FALSE(mistakes.empty());
+  EXPECT_EQ(HistoryStore(path).practice(), mistakes);
   const Statistics s = computeStatistics(summaries);
   EXPECT_EQ(s.lost.size(), lost.size());
   for (std::size_t n = 0; n < lost.size(); ++n) EXPECT_NEAR(s.lost[n], lost[n], 1e-9);

@@ -107,31 +107,42 @@ TEST_F(Store, TheSettingStaysAndClearingDeletesEveryGame) {
   EXPECT_TRUE(again.games().empty());
 }
 
-// A file written by the first version of the history, made here statement by
-// statement as that version made it.
-TEST_F(Store, OpensAFileOfTheFirstVersion) {
+// The tables of the first version, made statement by statement as it made them.
+const std::vector<const char*> kFirstVersion = {
+    "CREATE TABLE games(id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,"
+    " finished INTEGER NOT NULL, bonus_above INTEGER NOT NULL, bonus_points INTEGER NOT NULL,"
+    " five_equal_full_house INTEGER NOT NULL, total INTEGER NOT NULL, bonus INTEGER NOT NULL, place INTEGER)",
+    "CREATE TABLE turns(game INTEGER NOT NULL REFERENCES games(id), turn INTEGER NOT NULL, rolls TEXT NOT NULL,"
+    " holds TEXT NOT NULL, entry INTEGER, scratch INTEGER NOT NULL, points INTEGER NOT NULL,"
+    " PRIMARY KEY(game, turn)) WITHOUT ROWID",
+    "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID"};
+// What the second version added.
+const char* const kSecondVersion =
+    "CREATE TABLE analyses(game INTEGER PRIMARY KEY REFERENCES games(id), lost REAL NOT NULL, luck REAL NOT NULL,"
+    " choices INTEGER NOT NULL, inaccuracies INTEGER NOT NULL, mistakes INTEGER NOT NULL, blunders INTEGER NOT NULL)";
+
+// Writes a database of an older version at `file`.
+void writeOld(const QString& file, const std::vector<const char*>& statements) {
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
-    db.setDatabaseName(path());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+    db.setDatabaseName(file);
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    for (const char* statement :
-         {"CREATE TABLE games(id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,"
-          " finished INTEGER NOT NULL, bonus_above INTEGER NOT NULL, bonus_points INTEGER NOT NULL,"
-          " five_equal_full_house INTEGER NOT NULL, total INTEGER NOT NULL, bonus INTEGER NOT NULL, place INTEGER)",
-          "CREATE TABLE turns(game INTEGER NOT NULL REFERENCES games(id), turn INTEGER NOT NULL, rolls TEXT NOT NULL,"
-          " holds TEXT NOT NULL, entry INTEGER, scratch INTEGER NOT NULL, points INTEGER NOT NULL,"
-          " PRIMARY KEY(game, turn)) WITHOUT ROWID",
-          "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
-          "INSERT INTO games VALUES(7, 'old', '2026-01-01T10:00:00Z', NULL, 0, 52, 35, 1, 12, 0, NULL)",
-          "INSERT INTO turns VALUES(7, 1, '25516,35546', '23', 4, 0, 10)",
-          "INSERT INTO turns VALUES(7, 2, '11111', '', 0, 0, 5)", "INSERT INTO turns VALUES(7, 3, '', '', 11, 1, 0)",
-          "INSERT INTO settings VALUES('keep_record', '0')", "PRAGMA user_version = 1"}) {
-      ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
-    }
+    for (const char* statement : statements) ASSERT_TRUE(q.exec(QString::fromLatin1(statement))) << statement;
     db.close();
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+  QSqlDatabase::removeDatabase(QStringLiteral("old"));
+}
+
+TEST_F(Store, OpensAFileOfTheFirstVersion) {
+  std::vector<const char*> statements = kFirstVersion;
+  statements.insert(
+      statements.end(),
+      {"INSERT INTO games VALUES(7, 'old', '2026-01-01T10:00:00Z', NULL, 0, 52, 35, 1, 12, 0, NULL)",
+       "INSERT INTO turns VALUES(7, 1, '25516,35546', '23', 4, 0, 10)",
+       "INSERT INTO turns VALUES(7, 2, '11111', '', 0, 0, 5)", "INSERT INTO turns VALUES(7, 3, '', '', 11, 1, 0)",
+       "INSERT INTO settings VALUES('keep_record', '0')", "PRAGMA user_version = 1"});
+  writeOld(path(), statements);
 
   HistoryStore store(path());
   ASSERT_TRUE(store.usable());
@@ -152,6 +163,61 @@ TEST_F(Store, OpensAFileOfTheFirstVersion) {
   ASSERT_TRUE(summaries[0].analysis);
   EXPECT_EQ(summaries[0].analysis->lost, 12.5);
   EXPECT_EQ(summaries[0].analysis->graded, (std::array<int, 3>{1, 0, 1}));
+}
+
+// A file of the second version keeps its games and settings; its analyses,
+// made before mistakes were kept for practice, are made again.
+TEST_F(Store, OpensAFileOfTheSecondVersion) {
+  std::vector<const char*> statements = kFirstVersion;
+  statements.insert(
+      statements.end(),
+      {kSecondVersion, "INSERT INTO games VALUES(3, 'kept', '2026-02-01T10:00:00Z', NULL, 1, 52, 35, 1, 180, 35, 2)",
+       "INSERT INTO turns VALUES(3, 1, '66666', '', 11, 0, 50)",
+       "INSERT INTO analyses VALUES(3, 20.5, 4.0, 30, 2, 1, 1)", "INSERT INTO settings VALUES('keep_record', '0')",
+       "PRAGMA user_version = 2"});
+  writeOld(path(), statements);
+
+  {
+    HistoryStore store(path());
+    ASSERT_TRUE(store.usable()) << store.problem()->toStdString();
+    const std::vector<GameSummary> summaries = store.summaries();
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_EQ(summaries[0].points[kKorvex], 50);
+    EXPECT_FALSE(summaries[0].analysis);
+    EXPECT_FALSE(store.keepRecord());
+    EXPECT_TRUE(store.practice().empty());
+    EXPECT_TRUE(store.saveAnalyses({{"kept", {20.5, 4.0, 30, {2, 1, 1}}, {{4, 2}, {9, 1}}}}));
+  }
+  HistoryStore again(path());
+  EXPECT_TRUE(again.summaries()[0].analysis);
+  EXPECT_EQ(again.practice(), (std::vector<PracticeItem>{{"kept", {4, 2}, {}}, {"kept", {9, 1}, {}}}));
+}
+
+// The answers given in practice stay through closing and reopening, through
+// a second analysis and a game saved again; a learnt mistake leaves the
+// list, and deleting the history deletes the practice too.
+TEST_F(Store, PracticeProgressStaysAcrossOpenings) {
+  const std::vector<GameRecord> games = someGames(2);
+  const PracticeItem answered{games[1].id, {2, 1}, {1, 5, false}};
+  const PracticeItem learnt{games[0].id, {13, 2}, {3, 12, true}};
+  {
+    HistoryStore store(path());
+    for (const GameRecord& g : games) store.save(g);
+    EXPECT_EQ(store.practiceAnswers(), 0);
+    ASSERT_TRUE(store.saveAnalyses({{games[1].id, {}, {{2, 1}, {1, 3}}}, {games[0].id, {}, {{13, 2}}}}));
+    EXPECT_TRUE(store.savePracticeAnswer(answered, 1));
+    EXPECT_TRUE(store.savePracticeAnswer(learnt, 2));
+  }
+  HistoryStore store(path());
+  const std::vector<PracticeItem> expected = {{games[1].id, {1, 3}, {}}, answered};
+  EXPECT_EQ(store.practice(), expected);
+  EXPECT_EQ(store.practiceAnswers(), 2);
+  ASSERT_TRUE(store.saveAnalyses({{games[1].id, {}, {{2, 1}, {1, 3}}}, {games[0].id, {}, {{13, 2}}}}));
+  ASSERT_TRUE(store.save(games[1]));
+  EXPECT_EQ(store.practice(), expected);
+  EXPECT_TRUE(store.clear());
+  for (const GameRecord& g : games) store.save(g);
+  EXPECT_TRUE(store.practice().empty());
 }
 
 TEST_F(Store, ANewerVersionIsLeftAlone) {

@@ -3,13 +3,16 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "history/recorder.h"
 #include "scoring/rules.h"
 #include "ui/advisor/advisorloader.h"
+#include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
 
@@ -32,7 +35,8 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
       announcer_(announcer),
       advice_(new QLabel(this)),
       lines_(new QTreeWidget(this)),
-      lastChoice_(new QLabel(this)) {
+      lastChoice_(new QLabel(this)),
+      analyse_(new QPushButton(tr("&Analyse this game..."), this)) {
   setObjectName(QStringLiteral("advisorWindow"));
   setWindowTitle(tr("Kor-Vex Advisor"));
   advice_->setObjectName(QStringLiteral("advice"));
@@ -52,10 +56,14 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
   lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lines_->header()->setStretchLastSection(false);
   lines_->hide();
+  analyse_->setObjectName(QStringLiteral("analyseGame"));
+  analyse_->hide();
+  connect(analyse_, &QPushButton::clicked, this, &AdvisorWindow::analyseGame);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(advice_);
   layout->addWidget(lines_, 1);
   layout->addWidget(lastChoice_);
+  layout->addWidget(analyse_, 0, Qt::AlignLeft);
   // The window takes the size its content asks, whatever the font.
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -130,6 +138,8 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
                   .arg(describe(decision->chosen, decision->from.dice), points(decision->cost),
                        describe(decision->best, decision->from.dice)));
   }
+  // The history's record of the game is there to analyse once the game is over.
+  analyse_->setVisible(view.over && history_ != nullptr);
   if (view.over) {
     showReview(follower_->review(view.total));
     return;
@@ -153,6 +163,16 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   showLines({tr("Move"), tr("Expected final score")}, rows);
   // A roll brings a new best move; a hold leaves it as it was.
   if (!decision) announcer_.say(tr("Advisor: %1.").arg(best));
+}
+
+AnalysisWindow* AdvisorWindow::analyseGame() {
+  if (history_ == nullptr || !history_->game()) return nullptr;
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, game_);
+  analysis_->analyse(*history_->game());
+  analysis_->show();
+  analysis_->raise();
+  analysis_->activateWindow();
+  return analysis_;
 }
 
 void AdvisorWindow::showReview(const advisor::Review& review) {

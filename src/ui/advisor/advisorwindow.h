@@ -9,11 +9,16 @@
 #include "game/gameview.h"
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace korvex {
 
+class AnalysisWindow;
 class Announcer;
+namespace history {
+class Recorder;
+}
 
 // The advisor's tool window beside the game: after every roll the best move
 // and the best few options with their expected final scores, after every
@@ -35,6 +40,11 @@ class AdvisorWindow : public QWidget {
   void follow(const GameView& view);
 
   bool ready() const { return advisor_ != nullptr; }
+
+  // With the player's history, the review offers the analysis of the game.
+  void setHistory(const history::Recorder* history) { history_ = history; }
+  // Opens the analysis of the game just played.
+  AnalysisWindow* analyseGame();
 
  signals:
   // The player closed the window.
@@ -60,6 +70,9 @@ class AdvisorWindow : public QWidget {
   QLabel* advice_;
   QTreeWidget* lines_;
   QLabel* lastChoice_;
+  QPushButton* analyse_;
+  const history::Recorder* history_ = nullptr;
+  AnalysisWindow* analysis_ = nullptr;
   std::shared_ptr<advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;
   std::optional<GameView> pending_;  // the last view seen while the solve runs

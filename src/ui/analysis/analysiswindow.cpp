@@ -45,23 +45,6 @@ QString gradeText(advisor::Grade grade) {
   return {};
 }
 
-// A choice as the player knows it: the dice kept by value, or the row filled.
-QString optionText(const advisor::Option& option, const advisor::Position& from) {
-  if (option.kind == advisor::Option::Kind::kEnter) {
-    const QString row = shownCaption(option.row);
-    const bool scratched =
-        option.points == 0 && (from.rolls == 0 || rules::points(option.row, rules::countFaces(from.dice)) > 0);
-    return scratched ? AnalysisWindow::tr("scratch %1").arg(row)
-                     : AnalysisWindow::tr("%1 for %2").arg(row).arg(option.points);
-  }
-  if (from.rolls == 0) return AnalysisWindow::tr("roll");
-  QStringList kept;
-  for (std::size_t die = 0; die < 5; ++die) {
-    if (option.held[die]) kept << QString::number(from.dice[die]);
-  }
-  return kept.isEmpty() ? AnalysisWindow::tr("roll all five") : AnalysisWindow::tr("keep %1").arg(kept.join(u' '));
-}
-
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
@@ -105,6 +88,21 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
+
+QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from) {
+  if (option.kind == advisor::Option::Kind::kEnter) {
+    const QString row = shownCaption(option.row);
+    const bool scratched =
+        option.points == 0 && (from.rolls == 0 || rules::points(option.row, rules::countFaces(from.dice)) > 0);
+    return scratched ? tr("scratch %1").arg(row) : tr("%1 for %2").arg(row).arg(option.points);
+  }
+  if (from.rolls == 0) return tr("roll");
+  QStringList kept;
+  for (std::size_t die = 0; die < 5; ++die) {
+    if (option.held[die]) kept << QString::number(from.dice[die]);
+  }
+  return kept.isEmpty() ? tr("roll all five") : tr("keep %1").arg(kept.join(u' '));
+}
 
 void AnalysisWindow::analyse(const GameRecord& game) {
   game_ = game;
@@ -182,9 +180,9 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
       case 2:
         return c.roll > 0 ? faces(c.from.dice) : QString();
       case 3:
-        return optionText(c.chosen, c.from);
+        return choiceText(c.chosen, c.from);
       case 4:
-        return optionText(c.best, c.from);
+        return choiceText(c.best, c.from);
       case 5:
         return number(c.cost);
       case 6:
@@ -235,7 +233,7 @@ QString AnalysisWindow::describe(int step) const {
   } else {
     const advisor::Choice& c = a.choices[s.index];
     const QString best = c.cost > 0.0 ? tr("The best was %1, worth %2; this cost %3 points%4.")
-                                            .arg(optionText(c.best, c.from), number(c.best.value), number(c.cost),
+                                            .arg(choiceText(c.best, c.from), number(c.best.value), number(c.cost),
                                                  c.grade == advisor::Grade::kNone
                                                      ? QString()
                                                      : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
@@ -243,7 +241,7 @@ QString AnalysisWindow::describe(int step) const {
     const QString when =
         c.roll > 0 ? tr("Turn %1, after roll %2").arg(c.turn).arg(c.roll) : tr("Turn %1, before rolling").arg(c.turn);
     text = tr("%1: you chose %2, worth %3 points to come. %4")
-               .arg(when, optionText(c.chosen, c.from), number(c.chosen.value), best);
+               .arg(when, choiceText(c.chosen, c.from), number(c.chosen.value), best);
   }
   if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
   return text;

@@ -27,6 +27,7 @@
 #include "scoring/rows.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/tablemodel.h"
 
 namespace korvex {
@@ -146,9 +147,10 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   auto* exportGames = new QPushButton(tr("&Export games..."));
   auto* importGames = new QPushButton(tr("&Import games..."));
   auto* remove = new QPushButton(tr("&Delete history..."));
+  auto* practice = new QPushButton(tr("P&ractice..."));
   auto* close = new QPushButton(tr("Close"));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {exportList, exportGames, importGames, remove}) buttons->addWidget(b);
+  for (QPushButton* b : {exportList, exportGames, importGames, remove, practice}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(close);
   said_ = new QLabel;
@@ -177,6 +179,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   connect(exportGames, &QPushButton::clicked, this, [this] { chooseExport(true); });
   connect(importGames, &QPushButton::clicked, this, &StatisticsWindow::chooseImport);
   connect(remove, &QPushButton::clicked, this, &StatisticsWindow::confirmDelete);
+  connect(practice, &QPushButton::clicked, this, &StatisticsWindow::practise);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(&recorder_, &history::Recorder::gameEnded, this, [this] {
     if (isVisible()) refresh();
@@ -357,6 +360,16 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   analysis_->raise();
   analysis_->activateWindow();
   return analysis_;
+}
+
+PracticeWindow* StatisticsWindow::practise() {
+  recorder_.flush();
+  if (practice_ == nullptr) practice_ = new PracticeWindow(recorder_.path(), cacheFolder_, this);
+  practice_->start();
+  practice_->show();
+  practice_->raise();
+  practice_->activateWindow();
+  return practice_;
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {

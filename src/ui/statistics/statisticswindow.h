@@ -19,6 +19,7 @@ class QTableView;
 namespace korvex {
 
 class AnalysisWindow;
+class PracticeWindow;
 class TableModel;
 namespace history {
 class Analyst;
@@ -46,6 +47,8 @@ class StatisticsWindow : public QWidget {
   void deleteHistory();
   // Opens the analysis of the game at `row` of the list as shown.
   AnalysisWindow* analyseGame(int row);
+  // Opens the practice of the player's mistakes.
+  PracticeWindow* practise();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -72,6 +75,7 @@ class StatisticsWindow : public QWidget {
   QString cacheFolder_;
   std::vector<std::string> listed_;  // the ids of the list's games, newest first
   AnalysisWindow* analysis_ = nullptr;
+  PracticeWindow* practice_ = nullptr;
   std::vector<history::GameSummary> games_;  // every game, oldest first
   QComboBox* period_;
   QLabel* problem_;
