@@ -43,7 +43,7 @@ class OpponentsTest : public GameTest {
 
   void threeOpponents(ShowSpeed speed) {
     chooseOpponents({{QStringLiteral("Ada"), Level::kBeginner},
-                     {QStringLiteral("Bo"), Level::kGood},
+                     {QStringLiteral("Bo %2"), Level::kGood},
                      {QStringLiteral("Cy"), Level::kPerfect}},
                     speed);
     ASSERT_NE(opponents(), nullptr);
@@ -138,10 +138,14 @@ TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {
   EXPECT_FALSE(opponents()->showing());
   EXPECT_EQ(label("lblcounterv")->text(), QStringLiteral("1")) << "the roll asked for did not follow";
   EXPECT_EQ(opponents()->match().turnsPlayed(), 1);
+  // A name is shown as typed, whatever it holds.
+  const QString standings = opponents()->findChild<QLabel*>(QStringLiteral("standings"))->text();
+  EXPECT_TRUE(standings.contains(QStringLiteral(". Bo %2: ") + QString::number(opponents()->match().total(1))))
+      << standings.toStdString();
 
   // Each computer turn is one sentence: its rolls, what it kept, its entry.
   const std::string said = spoken();
-  for (const char* name : {"Ada rolled ", "Bo rolled ", "Cy rolled "}) {
+  for (const char* name : {"Ada rolled ", "Bo %2 rolled ", "Cy rolled "}) {
     EXPECT_NE(said.find(name), std::string::npos) << said;
   }
   EXPECT_TRUE(said.find(", entered ") != std::string::npos || said.find(", scratched ") != std::string::npos)

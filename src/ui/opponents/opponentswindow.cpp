@@ -38,6 +38,8 @@ QString faces(const rules::Dice& dice, const advisor::Held* kept = nullptr) {
   return shown.join(QLatin1Char(' '));
 }
 
+bool noneKept(const advisor::Held& kept) { return std::none_of(kept.begin(), kept.end(), std::identity()); }
+
 }  // namespace
 
 OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer,
@@ -240,17 +242,15 @@ void OpponentsWindow::showStep(const Step& step) {
   showDice(dice, kept);
   QString doing;
   if (!last) {
-    doing = std::none_of(kept.begin(), kept.end(), std::identity()) ? tr("rolls all five again")
-                                                                     : tr("keeps %1").arg(faces(dice, &kept));
+    doing = noneKept(kept) ? tr("rolls all five again") : tr("keeps %1").arg(faces(dice, &kept));
   } else {
     doing = turn.points == 0 ? tr("scratches %1").arg(shownCaption(turn.row))
                              : tr("enters %1 for %2").arg(shownCaption(turn.row)).arg(turn.points);
   }
+  // One arg() for all, so a name holding "%2" stays as it is.
   status_->setText(tr("%1, turn %2, roll %3: %4, %5.")
-                       .arg(seat.opponent.name)
-                       .arg(step.turn + 1)
-                       .arg(step.roll + 1)
-                       .arg(faces(dice), doing));
+                       .arg(seat.opponent.name, QString::number(step.turn + 1), QString::number(step.roll + 1),
+                            faces(dice), doing));
   if (last) enterTurn(step);
 }
 
@@ -301,9 +301,7 @@ QString OpponentsWindow::sentence(int seat, const advisor::ComputerTurn& turn) c
   QStringList parts{tr("%1 rolled %2").arg(name, faces(turn.rolls.front()))};
   for (std::size_t hold = 0; hold < turn.holds.size(); ++hold) {
     const advisor::Held& kept = turn.holds[hold];
-    parts << (std::none_of(kept.begin(), kept.end(), std::identity())
-                  ? tr("kept none")
-                  : tr("kept %1").arg(faces(turn.rolls[hold], &kept)));
+    parts << (noneKept(kept) ? tr("kept none") : tr("kept %1").arg(faces(turn.rolls[hold], &kept)));
     parts << tr("rolled %1").arg(faces(turn.rolls[hold + 1]));
   }
   parts << (turn.points == 0 ? tr("scratched %1").arg(shownCaption(turn.row))
@@ -320,7 +318,7 @@ void OpponentsWindow::showStandings() {
   QStringList lines;
   for (const Match::Standing& s : match_.standings(playerTotal_)) {
     const QString name = s.seat < 0 ? tr("You") : match_.seats()[static_cast<std::size_t>(s.seat)].opponent.name;
-    lines << tr("%1. %2: %3").arg(s.place).arg(name).arg(s.total);
+    lines << tr("%1. %2: %3").arg(QString::number(s.place), name, QString::number(s.total));
   }
   QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", "));
   if (over) {
