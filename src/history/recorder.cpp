@@ -69,8 +69,10 @@ Recorder::~Recorder() {
 
 void Recorder::follow(const GameEvent& event) {
   const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-  if (builder_.apply(event, now, id)) store();
+  if (nextId_.empty()) nextId_ = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+  if (builder_.apply(event, now, nextId_)) store();
+  // A fresh id only once a game has taken this one: most events start no game.
+  if (builder_.record() && builder_.record()->id == nextId_) nextId_.clear();
 }
 
 void Recorder::noteOpponents(const std::vector<OpponentResult>& opponents) {

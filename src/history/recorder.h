@@ -4,6 +4,7 @@
 #include <QString>
 #include <QThread>
 #include <optional>
+#include <string>
 
 #include "game/gameevent.h"
 #include "history/recordbuilder.h"
@@ -54,6 +55,7 @@ class Recorder : public QObject {
 
   QString path_;
   RecordBuilder builder_;
+  std::string nextId_;  // the id of the next game to begin
   bool keep_ = true;
   std::optional<QString> problem_;
   QThread thread_;
