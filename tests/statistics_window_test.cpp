@@ -5,12 +5,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
 
 #include "fixture.h"
 #include "history/historystore.h"
+#include "history/recordjson.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
 #include "ui/statistics/statisticswindow.h"
@@ -120,6 +125,51 @@ TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
   QTest::keyClick(steps, Qt::Key_Home);
   EXPECT_EQ(analysis->step(), 0);
   EXPECT_EQ(steps->currentIndex().row(), 0);
+}
+
+// The advisor's command line, given the game as exported, finds what the
+// analysis window shows: the same figures to the hundredth and the same grades.
+TEST_F(Statistics, TheCommandLineReviewMatchesTheWindow) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Me")};
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  AnalysisWindow* analysis = statistics->analyseGame(0);
+  ASSERT_NE(analysis, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000));
+  QString shown;
+  for (const QLabel* label : analysis->findChildren<QLabel*>()) {
+    if (label->text().startsWith(QLatin1String("Best play expects"))) shown = label->text();
+  }
+
+  const std::vector<GameRecord> games = history::HistoryStore(recorder_->path()).games();
+  ASSERT_EQ(games.size(), 1U);
+  QProcess review;
+  review.start(QStringLiteral(KORVEX_ADVISOR_PROGRAM), {QStringLiteral("--review"), QStringLiteral("-")});
+  ASSERT_TRUE(review.waitForStarted());
+  review.write(QByteArray::fromStdString(history::toJson(games[0]) + "\n"));
+  review.closeWriteChannel();
+  ASSERT_TRUE(review.waitForFinished(120000));
+  ASSERT_EQ(review.exitCode(), 0) << review.readAllStandardError().toStdString();
+  const QJsonObject told = QJsonDocument::fromJson(review.readAllStandardOutput()).object();
+  const auto hundredths = [&](const char* key) {
+    return QString::number(told.value(QLatin1String(key)).toDouble(), 'f', 2);
+  };
+  const double luck = told.value(QLatin1String("luck")).toDouble();
+  const QString identity =
+      QStringLiteral("Final total: %1 = %2 - %3 %4 %5.")
+          .arg(QString::number(told.value(QLatin1String("total")).toInt()), hundredths("expected"), hundredths("lost"),
+               luck >= 0 ? QStringLiteral("+") : QStringLiteral("-"), QString::number(std::abs(luck), 'f', 2));
+  EXPECT_TRUE(shown.contains(identity)) << shown.toStdString() << "\n" << identity.toStdString();
+  std::map<QString, int> graded;
+  for (const auto& choice : told.value(QLatin1String("choices")).toArray()) {
+    ++graded[choice.toObject().value(QLatin1String("grade")).toString()];
+  }
+  const QString grades = QStringLiteral("inaccuracies: %1, mistakes: %2, blunders: %3.")
+                             .arg(graded[QStringLiteral("inaccuracy")])
+                             .arg(graded[QStringLiteral("mistake")])
+                             .arg(graded[QStringLiteral("blunder")]);
+  EXPECT_TRUE(shown.contains(grades)) << shown.toStdString() << "\n" << grades.toStdString();
 }
 
 // Every chart stands on the window's base colour with its texts in the
