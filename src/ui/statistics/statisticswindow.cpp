@@ -99,7 +99,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   levels_ = new TableModel({tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"),
                             tr("Your mean place")},
                            this);
-  levelsView_ = tableOf(levels_, tr("Against the computer"));
+  auto* levelsView = tableOf(levels_, tr("Against the computer"));
+  // A line a level: no more room than its lines take.
+  levelsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  levelsView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  levelsView_ = levelsView;
   summaryLayout->addWidget(levelsView_);
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
