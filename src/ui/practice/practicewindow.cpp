@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QIcon>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <map>
@@ -14,6 +16,8 @@
 #include "history/analyst.h"
 #include "history/practice.h"
 #include "ui/analysis/analysiswindow.h"
+#include "ui/art/dieface.h"
+#include "ui/art/diesize.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
 
@@ -262,6 +266,8 @@ void PracticeWindow::showDice() {
     QPushButton* button = dice_[die];
     const QString face = QString::number(p->position.dice[die]);
     button->setChecked(held_[die]);
+    button->setIcon(QIcon(QPixmap::fromImage(drawDieFace(p->position.dice[die], 2))));
+    button->setIconSize(QSize(kDieWidth, kDieHeight) / 2);
     button->setText(held_[die] ? tr("%1\nheld").arg(face) : face);
     button->setAccessibleName(held_[die] ? tr("Die %1: %2, held").arg(die + 1).arg(face)
                                          : tr("Die %1: %2").arg(die + 1).arg(face));
