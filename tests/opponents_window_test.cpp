@@ -148,8 +148,7 @@ TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {
   for (const char* name : {"Ada rolled ", "Bo %2 rolled ", "Cy rolled "}) {
     EXPECT_NE(said.find(name), std::string::npos) << said;
   }
-  EXPECT_TRUE(said.find(", entered ") != std::string::npos || said.find(", scratched ") != std::string::npos)
-      << said;
+  EXPECT_TRUE(said.find(", entered ") != std::string::npos || said.find(", scratched ") != std::string::npos) << said;
 }
 
 TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
@@ -239,8 +238,8 @@ TEST(OpponentChoiceFile, WhatThisProgramDidNotWriteIsLeftOut) {
   const QString file = folder.filePath(QStringLiteral("kor-vex.conf"));
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::WriteOnly));
-  written.write("[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=" +
-                QByteArray(100, 'x') + "\n2\\level=good\n3\\level=perfect\n4\\name=Dee\n4\\level=casual\n");
+  written.write("[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=" + QByteArray(100, 'x') +
+                "\n2\\level=good\n3\\level=perfect\n4\\name=Dee\n4\\level=casual\n");
   written.close();
   const OpponentChoice read = readOpponentChoice(file);
   const OpponentChoice expected{{{QString(OpponentChoice::kLongestName, QLatin1Char('x')), Level::kGood},

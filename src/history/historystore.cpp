@@ -636,9 +636,9 @@ bool HistoryStore::clear() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM practice")) &&
-                       q.exec(QStringLiteral("DELETE FROM analyses")) && q.exec(QStringLiteral("DELETE FROM opponents")) &&
-                       q.exec(QStringLiteral("DELETE FROM turns")) && q.exec(QStringLiteral("DELETE FROM games")) &&
-                       q.exec(QStringLiteral("COMMIT"));
+                       q.exec(QStringLiteral("DELETE FROM analyses")) &&
+                       q.exec(QStringLiteral("DELETE FROM opponents")) && q.exec(QStringLiteral("DELETE FROM turns")) &&
+                       q.exec(QStringLiteral("DELETE FROM games")) && q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
     const QString why = q.lastError().text();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));

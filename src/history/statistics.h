@@ -48,12 +48,12 @@ struct Statistics {
   Spread last100;
   double bonusRate = 0.0;  // the share of games that took the bonus, 0 .. 1
   std::array<RowFigures, kRows> rows{};
-  int fiveEqual = 0;               // games in which five equal dice were scored
-  std::vector<int> histogram;      // games by total: bin i holds i * 10 .. i * 10 + 9
-  std::vector<int> totals;         // oldest first
-  std::vector<double> movingMean;  // the mean of each total and the nine before it
-  std::vector<double> lost;        // points given away in each analysed game, oldest first
-  std::vector<double> movingLost;  // the mean of each and the nine before it
+  int fiveEqual = 0;                 // games in which five equal dice were scored
+  std::vector<int> histogram;        // games by total: bin i holds i * 10 .. i * 10 + 9
+  std::vector<int> totals;           // oldest first
+  std::vector<double> movingMean;    // the mean of each total and the nine before it
+  std::vector<double> lost;          // points given away in each analysed game, oldest first
+  std::vector<double> movingLost;    // the mean of each and the nine before it
   std::vector<LevelResults> levels;  // by level name
 };
 

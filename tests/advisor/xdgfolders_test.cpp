@@ -61,7 +61,8 @@ TEST(XdgFolders, FollowTheXdgRulesAndIgnoreRelativePaths) {
     const char* variable;
     std::filesystem::path (*find)(std::string_view, std::ostream&);
     const char* underHome;
-  } folders[] = {{"XDG_CACHE_HOME", cacheFolder, ".cache"}, {"XDG_DATA_HOME", dataFolder, ".local/share"},
+  } folders[] = {{"XDG_CACHE_HOME", cacheFolder, ".cache"},
+                 {"XDG_DATA_HOME", dataFolder, ".local/share"},
                  {"XDG_CONFIG_HOME", configFolder, ".config"}};
   for (const auto& f : folders) {
     for (const auto& c : cases) {

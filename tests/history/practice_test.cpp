@@ -1,10 +1,10 @@
 // When a position of the player's games comes back for practice, and when it
 // is learnt.
+#include "history/practice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "history/practice.h"
 
 namespace korvex::history {
 namespace {

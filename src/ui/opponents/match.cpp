@@ -8,7 +8,8 @@ namespace korvex {
 
 Match::Match(std::vector<Opponent> opponents, std::uint64_t seed) {
   for (std::size_t seat = 0; seat < opponents.size(); ++seat) {
-    seats_.push_back({.opponent = std::move(opponents[seat]), .random = advisor::gameRandom(seed, seat), .card = {}, .turns = {}});
+    seats_.push_back(
+        {.opponent = std::move(opponents[seat]), .random = advisor::gameRandom(seed, seat), .card = {}, .turns = {}});
   }
 }
 

@@ -13,9 +13,9 @@ constexpr std::array<const char*, 3> kSpeedIds{"instant", "normal", "slow"};
 }  // namespace
 
 QString defaultOpponentName(int seat) {
-  static const std::array<const char*, OpponentChoice::kMostOpponents> names{
-      QT_TRANSLATE_NOOP("Opponents", "Ada"), QT_TRANSLATE_NOOP("Opponents", "Ben"),
-      QT_TRANSLATE_NOOP("Opponents", "Cleo")};
+  static const std::array<const char*, OpponentChoice::kMostOpponents> names{QT_TRANSLATE_NOOP("Opponents", "Ada"),
+                                                                             QT_TRANSLATE_NOOP("Opponents", "Ben"),
+                                                                             QT_TRANSLATE_NOOP("Opponents", "Cleo")};
   return QCoreApplication::translate("Opponents", names.at(static_cast<std::size_t>(seat)));
 }
 

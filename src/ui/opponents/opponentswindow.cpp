@@ -95,9 +95,8 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& 
   layout->addWidget(standings_);
 
   connect(pace_, &QTimer::timeout, this, &OpponentsWindow::showNext);
-  loader_ = loadAdvisor(cacheFolder_, this, [this](std::shared_ptr<advisor::Advisor> advisor) {
-    loaded(std::move(advisor));
-  });
+  loader_ = loadAdvisor(cacheFolder_, this,
+                        [this](std::shared_ptr<advisor::Advisor> advisor) { loaded(std::move(advisor)); });
   status_->setText(tr("Working out how the computer players play. The game goes on meanwhile."));
 }
 
@@ -114,7 +113,8 @@ bool OpponentsWindow::choose(const OpponentChoice& choice, const GameView& now) 
   // The pace is no part of the match: it changes at once.
   playing_.speed = choice.speed;
   if (choice.opponents == playing_.opponents) return true;
-  const bool unrolled = now.rolls == 0 && !now.over && std::none_of(now.filled.begin(), now.filled.end(), std::identity());
+  const bool unrolled =
+      now.rolls == 0 && !now.over && std::none_of(now.filled.begin(), now.filled.end(), std::identity());
   if (!unrolled) return false;
   playing_ = choice;
   startMatch();
@@ -248,9 +248,9 @@ void OpponentsWindow::showStep(const Step& step) {
                              : tr("enters %1 for %2").arg(shownCaption(turn.row)).arg(turn.points);
   }
   // One arg() for all, so a name holding "%2" stays as it is.
-  status_->setText(tr("%1, turn %2, roll %3: %4, %5.")
-                       .arg(seat.opponent.name, QString::number(step.turn + 1), QString::number(step.roll + 1),
-                            faces(dice), doing));
+  status_->setText(
+      tr("%1, turn %2, roll %3: %4, %5.")
+          .arg(seat.opponent.name, QString::number(step.turn + 1), QString::number(step.roll + 1), faces(dice), doing));
   if (last) enterTurn(step);
 }
 
@@ -331,7 +331,7 @@ void OpponentsWindow::showStandings() {
     }
     const QString winner = winners.size() > 1 ? tr("A tie for first place: %1.").arg(winners.join(tr(" and ")))
                            : standings.front().seat < 0 ? tr("You win!")
-                                                         : tr("%1 wins.").arg(winners.front());
+                                                        : tr("%1 wins.").arg(winners.front());
     text += QLatin1Char(' ') + winner;
     announcer_.say(text);
   }

@@ -87,7 +87,7 @@ class OpponentsWindow : public QWidget {
   Announcer& announcer_;
   std::function<QImage(int)> face_;
   OpponentChoice playing_;  // this game's
-  OpponentChoice chosen_;  // the next game's
+  OpponentChoice chosen_;   // the next game's
   Match match_;
   int playerTurns_ = 0;
   int playerTotal_ = 0;

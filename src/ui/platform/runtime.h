@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "ui/runtime/filetable.h"
 #include "ui/platform/picturefiles.h"
+#include "ui/runtime/filetable.h"
 #include "ui/runtime/randomsource.h"
 
 namespace korvex {

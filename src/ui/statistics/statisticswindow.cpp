@@ -96,9 +96,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(figures_);
   summaryLayout->addWidget(tableOf(spreads_, tr("Totals of finished games")));
   summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
-  levels_ = new TableModel({tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"),
-                            tr("Your mean place")},
-                           this);
+  levels_ = new TableModel(
+      {tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"), tr("Your mean place")}, this);
   auto* levelsView = tableOf(levels_, tr("Against the computer"));
   // A line a level: no more room than its lines take.
   levelsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
