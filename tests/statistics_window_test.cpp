@@ -34,6 +34,17 @@ class Statistics : public GameTest {
       if (label(kValueLabels[row])->text().isEmpty()) scratch(shownCaption(static_cast<Row>(row)));
     }
   }
+  // A whole game played with a history, then analysed from the statistics'
+  // list; null when the analysis does not come.
+  AnalysisWindow* analyseAWholeGame() {
+    keepHistory(path(QStringLiteral("history.sqlite")));
+    services_.typedNames = {QStringLiteral("Me")};
+    playByMouse(13);
+    AnalysisWindow* analysis = openStatistics()->analyseGame(0);
+    const bool analysed =
+        analysis != nullptr && QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000);
+    return analysed ? analysis : nullptr;
+  }
   StatisticsWindow* openStatistics() {
     chooseMenu("mnuOptionsItem_3");
     return window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
@@ -94,13 +105,8 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
 // The analysis of a game opened from the list: its figures tie up to the
 // final total, and the keys step through it.
 TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
-  keepHistory(path(QStringLiteral("history.sqlite")));
-  services_.typedNames = {QStringLiteral("Me")};
-  playByMouse(13);
-  StatisticsWindow* statistics = openStatistics();
-  AnalysisWindow* analysis = statistics->analyseGame(0);
+  AnalysisWindow* analysis = analyseAWholeGame();
   ASSERT_NE(analysis, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000));
   const advisor::GameAnalysis& a = *analysis->analysis();
   EXPECT_EQ(a.total, state().total1);
   EXPECT_NEAR(a.total, a.expected - a.lost + a.luck, 1e-6);
@@ -130,13 +136,8 @@ TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
 // The advisor's command line, given the game as exported, finds what the
 // analysis window shows: the same figures to the hundredth and the same grades.
 TEST_F(Statistics, TheCommandLineReviewMatchesTheWindow) {
-  keepHistory(path(QStringLiteral("history.sqlite")));
-  services_.typedNames = {QStringLiteral("Me")};
-  playByMouse(13);
-  StatisticsWindow* statistics = openStatistics();
-  AnalysisWindow* analysis = statistics->analyseGame(0);
+  AnalysisWindow* analysis = analyseAWholeGame();
   ASSERT_NE(analysis, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000));
   QString shown;
   for (const QLabel* label : analysis->findChildren<QLabel*>()) {
     if (label->text().startsWith(QLatin1String("Best play expects"))) shown = label->text();
