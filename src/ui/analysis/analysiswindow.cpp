@@ -14,6 +14,7 @@
 
 #include "advisor/tablecache.h"
 #include "ui/language.h"
+#include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
 namespace korvex {
@@ -191,6 +192,7 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
         return {};
     }
   });
+  step_ = 0;
   drawGraph();
   showStep(0);
   stepList_->setFocus();
@@ -206,7 +208,7 @@ void AnalysisWindow::showStep(int step) {
   // The focused list's description changes with the step, so a screen
   // reader speaks it.
   stepList_->setAccessibleDescription(text);
-  drawGraph();
+  markStep();
 }
 
 QString AnalysisWindow::describe(int step) const {
@@ -251,11 +253,7 @@ void AnalysisWindow::drawGraph() {
   if (!analysis_) return;
   const advisor::GameAnalysis& a = *analysis_;
   const QPalette& p = palette();
-  auto* chart = new QChart;
-  chart->setBackgroundBrush(p.base());
-  chart->legend()->setLabelColor(p.text().color());
-  chart->legend()->setFont(font());
-  chart->setAnimationOptions(QChart::NoAnimation);
+  QChart* chart = styledChart(p, font());
   auto* line = new QLineSeries;
   line->setName(tr("Expected final score"));
   line->setPen(QPen(p.text().color(), 1.5));
@@ -296,33 +294,35 @@ void AnalysisWindow::drawGraph() {
     } else if (s.kind == advisor::Step::Kind::kRoll && a.rolls[s.index].luck != 0.0) {
       marks[a.rolls[s.index].luck > 0 ? 3 : 4]->append(at);
     }
-    if (static_cast<int>(n) == step_) marks.back()->append(at);
   }
   chart->addSeries(line);
   for (QScatterSeries* series : marks) chart->addSeries(series);
   auto* x = new QValueAxis;
-  x->setTitleText(tr("Step"));
+  styleAxis(x, p, font(), tr("Step"));
   x->setLabelFormat(QStringLiteral("%d"));
   x->setRange(0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
   auto* y = new QValueAxis;
-  y->setTitleText(tr("Expected final score"));
+  styleAxis(y, p, font(), tr("Expected final score"));
   y->setLabelFormat(QStringLiteral("%d"));
   y->setRange(std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10);
-  for (QValueAxis* axis : {x, y}) {
-    axis->setLabelsBrush(p.text());
-    axis->setTitleBrush(p.text());
-    axis->setLabelsFont(font());
-    axis->setTitleFont(font());
-    axis->setGridLineColor(p.mid().color());
-    chart->addAxis(axis, axis == x ? Qt::AlignBottom : Qt::AlignLeft);
-  }
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
     series->attachAxis(x);
     series->attachAxis(y);
   }
+  stepMark_ = marks.back();
+  markStep();
   QChart* old = graph_->chart();
   graph_->setChart(chart);
   delete old;
+}
+
+// A step moves its mark alone; the rest of the graph stays as drawn.
+void AnalysisWindow::markStep() {
+  if (stepMark_ == nullptr) return;
+  stepMark_->clear();
+  stepMark_->append(static_cast<double>(step_), analysis_->steps[static_cast<std::size_t>(step_)].expected);
 }
 
 void AnalysisWindow::changeEvent(QEvent* event) {

@@ -10,6 +10,7 @@
 
 class QChartView;
 class QLabel;
+class QScatterSeries;
 class QTableView;
 
 namespace korvex {
@@ -48,6 +49,7 @@ class AnalysisWindow : public QWidget {
  private:
   void analysed(const std::shared_ptr<const advisor::GameAnalysis>& analysis);
   void drawGraph();
+  void markStep();
   QString describe(int step) const;
 
   QString cacheFolder_;
@@ -56,6 +58,7 @@ class AnalysisWindow : public QWidget {
   int step_ = 0;
   QLabel* figures_;
   QChartView* graph_;
+  QScatterSeries* stepMark_ = nullptr;  // the current step's mark on the graph
   QLabel* detail_;
   TableModel* steps_;
   QTableView* stepList_;

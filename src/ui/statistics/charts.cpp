@@ -9,41 +9,13 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "ui/statistics/chartstyle.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex {
 
-namespace {
-
-QChart* chartIn(const QPalette& palette, const QFont& font, const QString& title) {
-  auto* chart = new QChart;
-  chart->setBackgroundBrush(palette.base());
-  chart->setPlotAreaBackgroundVisible(false);
-  chart->setTitle(title);
-  QFont titleFont = font;
-  titleFont.setBold(true);
-  chart->setTitleFont(titleFont);
-  chart->setTitleBrush(palette.text());
-  chart->legend()->setFont(font);
-  chart->legend()->setLabelColor(palette.text().color());
-  chart->setAnimationOptions(QChart::NoAnimation);
-  return chart;
-}
-
-void dress(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title) {
-  axis->setLabelsFont(font);
-  axis->setLabelsBrush(palette.text());
-  axis->setTitleText(title);
-  axis->setTitleFont(font);
-  axis->setTitleBrush(palette.text());
-  axis->setLinePenColor(palette.text().color());
-  axis->setGridLineColor(palette.mid().color());
-}
-
-}  // namespace
-
 QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QPalette& palette, const QFont& font) {
-  QChart* chart = chartIn(palette, font, tr("Totals"));
+  QChart* chart = styledChart(palette, font, tr("Totals"));
   auto* games = new QBarSet(tr("Games"));
   games->setColor(palette.highlight().color());
   games->setBorderColor(palette.text().color());
@@ -53,18 +25,19 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   x->setRange(-0.5, static_cast<double>(std::max<std::size_t>(s.histogram.size(), 1)) - 0.5);
   for (std::size_t bin = 0; bin < s.histogram.size(); ++bin) {
     *games << s.histogram[bin];
-    if (bin % 5 == 0) x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), static_cast<double>(bin) - 0.5);
+    if (bin % 5 == 0)
+      x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), static_cast<double>(bin) - 0.5);
   }
   auto* series = new QBarSeries;
   series->append(games);
   series->setBarWidth(1.0);
   chart->addSeries(series);
-  dress(x, palette, font, tr("Total, in steps of 10"));
+  styleAxis(x, palette, font, tr("Total, in steps of 10"));
   auto* y = new QValueAxis;
   y->setLabelFormat(QStringLiteral("%d"));
   y->setRange(0, std::max(1, s.histogram.empty() ? 1 : *std::max_element(s.histogram.begin(), s.histogram.end())));
   y->applyNiceNumbers();
-  dress(y, palette, font, tr("Games"));
+  styleAxis(y, palette, font, tr("Games"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
@@ -75,7 +48,7 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
 
 // One value a game and the mean of the last ten, against the game's number.
 QChart* StatisticsWindow::overTime(const OverTime& what, const QPalette& palette, const QFont& font) {
-  QChart* chart = chartIn(palette, font, what.title);
+  QChart* chart = styledChart(palette, font, what.title);
   auto* values = new QLineSeries;
   values->setName(what.valueName);
   auto* mean = new QLineSeries;
@@ -96,12 +69,12 @@ QChart* StatisticsWindow::overTime(const OverTime& what, const QPalette& palette
   auto* x = new QValueAxis;
   x->setLabelFormat(QStringLiteral("%d"));
   x->setRange(1, std::max<double>(2, static_cast<double>(what.values.size())));
-  dress(x, palette, font, tr("Game"));
+  styleAxis(x, palette, font, tr("Game"));
   auto* y = new QValueAxis;
   y->setLabelFormat(QStringLiteral("%d"));
   y->setRange(0, highest);
   y->applyNiceNumbers();
-  dress(y, palette, font, what.valueName);
+  styleAxis(y, palette, font, what.valueName);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QLineSeries* series : {values, mean}) {

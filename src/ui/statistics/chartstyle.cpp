@@ -1,0 +1,36 @@
+#include "ui/statistics/chartstyle.h"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QLegend>
+
+namespace korvex {
+
+QChart* styledChart(const QPalette& palette, const QFont& font, const QString& title) {
+  auto* chart = new QChart;
+  chart->setBackgroundBrush(palette.base());
+  chart->setPlotAreaBackgroundVisible(false);
+  if (!title.isEmpty()) {
+    chart->setTitle(title);
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    chart->setTitleBrush(palette.text());
+  }
+  chart->legend()->setFont(font);
+  chart->legend()->setLabelColor(palette.text().color());
+  chart->setAnimationOptions(QChart::NoAnimation);
+  return chart;
+}
+
+void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title) {
+  axis->setLabelsFont(font);
+  axis->setLabelsBrush(palette.text());
+  axis->setTitleText(title);
+  axis->setTitleFont(font);
+  axis->setTitleBrush(palette.text());
+  axis->setLinePenColor(palette.text().color());
+  axis->setGridLineColor(palette.mid().color());
+}
+
+}  // namespace korvex
