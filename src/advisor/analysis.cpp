@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/playable.h"
+
 namespace korvex::advisor {
 
 Grade gradeOf(double cost) {
@@ -45,12 +47,7 @@ class Walk {
     best.kind = Option::Kind::kHold;
     best.value = value;
     for (std::size_t r = 0; r < t.rolls.size(); ++r) {
-      if (r > 0) {
-        for (std::size_t die = 0; die < 5; ++die) {
-          if (t.holds[r - 1][die] && t.rolls[r][die] != at.dice[die]) throw std::invalid_argument("a held die changed");
-        }
-        value = choose(number, at, advisor_.hold(at, t.holds[r - 1]), best);
-      }
+      if (r > 0) value = choose(number, at, advisor_.hold(at, t.holds[r - 1]), best);
       at.rolls = static_cast<int>(r) + 1;
       at.dice = t.rolls[r];
       best = advisor_.best(at);
@@ -61,7 +58,6 @@ class Walk {
     }
     if (!t.entry) return;
     const Row row = *t.entry;
-    if (isFilled(filled_, row)) throw std::invalid_argument("a row is filled twice");
     if (at.rolls == 0) {
       // Filled before any roll: nothing scored, and the turn's rolls given up.
       Option chosen;
@@ -70,9 +66,7 @@ class Walk {
       choose(number, at, chosen, best);
     } else {
       const bool scratch = t.points == 0 && rules::points(row, rules::countFaces(at.dice), advisor_.rules()) > 0;
-      const Option chosen = advisor_.entry(at, row, scratch);
-      if (chosen.points != t.points) throw std::invalid_argument("an entry's points do not match its dice");
-      choose(number, at, chosen, best);
+      choose(number, at, advisor_.entry(at, row, scratch), best);
     }
     filled_ |= rowBit(row);
     card_[row] = t.points;
@@ -103,6 +97,7 @@ class Walk {
 }  // namespace
 
 GameAnalysis analyse(const Advisor& advisor, const GameRecord& game) {
+  if (const auto why = whyNotPlayable(game)) throw std::invalid_argument(*why);
   GameAnalysis analysis;
   Walk walk(advisor, analysis);
   for (std::size_t n = 0; n < game.turns.size(); ++n) walk.turn(static_cast<int>(n) + 1, game.turns[n]);

@@ -4,7 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <set>
+
+#include "game/playable.h"
+#include "ui/runtime/playername.h"
 
 namespace korvex::history {
 
@@ -88,7 +90,7 @@ std::string timestamp(const QJsonValue& value, const char* key) {
   return value.toString().toStdString();
 }
 
-Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
+Turn readTurn(const QJsonObject& o) {
   Turn turn;
   for (const auto& roll : array(o.value(QLatin1String("rolls")), "rolls", 3)) {
     const QJsonArray values = array(roll, "a roll", 5);
@@ -109,16 +111,12 @@ Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
     }
     turn.holds.push_back(held);
   }
-  if (turn.holds.size() != (turn.rolls.empty() ? 0 : turn.rolls.size() - 1)) {
-    refuse("holds does not have one item for each roll after the first");
-  }
   const QJsonValue entry = o.value(QLatin1String("entry"));
   if (!entry.isNull() && !entry.isUndefined()) {
     for (int row = 0; row < kRows; ++row) {
       if (entry.toString() == QLatin1String(rowCaption(static_cast<Row>(row)))) turn.entry = static_cast<Row>(row);
     }
     if (!turn.entry) refuse("entry is not the caption of a row");
-    if (!filled.insert(*turn.entry).second) refuse("a row is filled twice");
     const QJsonValue scratch = o.value(QLatin1String("scratch"));
     turn.scratch = scratch.isUndefined() ? false : flag(scratch, "scratch");
     turn.points = whole(o.value(QLatin1String("points")), "points", 0, 50);
@@ -130,11 +128,10 @@ Turn readTurn(const QJsonObject& o, std::set<Row>& filled) {
 OpponentResult readOpponent(const QJsonValue& value) {
   if (!value.isObject()) refuse("an opponent is not an object");
   const QJsonObject o = value.toObject();
-  static const QRegularExpression kName(QStringLiteral("^[^\\p{Cc}]{1,24}$"));
   static const QRegularExpression kLevel(QStringLiteral("^[a-z]{1,16}$"));
   const QJsonValue name = o.value(QLatin1String("name"));
-  if (!name.isString() || !kName.match(name.toString()).hasMatch()) {
-    refuse("an opponent's name is not 1 to 24 characters without control characters");
+  if (!name.isString() || !isPlayerName(name.toString())) {
+    refuse("an opponent's name is not 1 to 24 characters without control characters or spaces at its ends");
   }
   const QJsonValue level = o.value(QLatin1String("level"));
   if (!level.isString() || !kLevel.match(level.toString()).hasMatch()) {
@@ -182,14 +179,13 @@ GameRecord readRecord(const QJsonObject& o) {
     }
   }
 
-  std::set<Row> filled;
   const QJsonArray turns = array(o.value(QLatin1String("turns")), "turns", kRows);
   for (const auto& t : turns) {
     if (!t.isObject()) refuse("a turn is not an object");
-    if (!r.turns.empty() && !r.turns.back().entry) refuse("a turn before the last has no entry");
-    r.turns.push_back(readTurn(t.toObject(), filled));
+    r.turns.push_back(readTurn(t.toObject()));
   }
-  if (r.finished && filled.size() != kRows) refuse("a finished game does not fill every row");
+  if (const auto why = whyNotPlayable(r)) refuse(*why);
+  if (r.finished && (r.turns.size() != kRows || !r.turns.back().entry)) refuse("a finished game does not fill every row");
 
   rules::Card card{};
   for (const Turn& t : r.turns) {

@@ -16,6 +16,7 @@ set(layer_of
   "game/gameview.h=game_values"
   "game/gameevent.h=game_values"
   "game/gamerecord.h=game_values"
+  "game/playable=game_values"
   "advisor/=advisor"
   "advisor/cli/=advisor_cli"
   "history/=history"

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace korvex {
@@ -19,24 +21,42 @@ QString defaultOpponentName(int seat) {
   return QCoreApplication::translate("Opponents", names.at(static_cast<std::size_t>(seat)));
 }
 
-OpponentChoice readOpponentChoice(const QString& settingsFile) {
+OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
   OpponentChoice choice;
   if (settingsFile.isEmpty()) return choice;
   QSettings settings(settingsFile, QSettings::IniFormat);
-  const QString speed = settings.value(QStringLiteral("opponents/speed")).toString();
-  for (std::size_t i = 0; i < kSpeedIds.size(); ++i) {
-    if (speed == QLatin1String(kSpeedIds[i])) choice.speed = static_cast<ShowSpeed>(i);
+  QStringList leftOut;
+  if (settings.status() != QSettings::NoError) leftOut << QStringLiteral("the file cannot be read");
+  const QVariant speed = settings.value(QStringLiteral("opponents/speed"));
+  const auto* known = std::find_if(kSpeedIds.begin(), kSpeedIds.end(),
+                                   [&speed](const char* id) { return speed.toString() == QLatin1String(id); });
+  if (known != kSpeedIds.end()) {
+    choice.speed = static_cast<ShowSpeed>(known - kSpeedIds.begin());
+  } else if (speed.isValid()) {
+    leftOut << QStringLiteral("the pace \"%1\" is not one of instant, normal, slow").arg(speed.toString());
   }
   const int count = settings.beginReadArray(QStringLiteral("opponents"));
+  if (count > OpponentChoice::kMostOpponents) {
+    leftOut << QStringLiteral("players after the third are left out");
+  }
   for (int seat = 0; seat < std::min(count, OpponentChoice::kMostOpponents); ++seat) {
     settings.setArrayIndex(seat);
-    const auto level = advisor::levelNamed(settings.value(QStringLiteral("level")).toString().toStdString());
-    QString name = settings.value(QStringLiteral("name")).toString().simplified().left(OpponentChoice::kLongestName);
-    if (!level) continue;
+    const QString levelId = settings.value(QStringLiteral("level")).toString();
+    const auto level = advisor::levelNamed(levelId.toStdString());
+    if (!level) {
+      leftOut << QStringLiteral("player %1 is left out: \"%2\" is not a level").arg(seat + 1).arg(levelId);
+      continue;
+    }
+    const QString kept = settings.value(QStringLiteral("name")).toString();
+    QString name = fittedPlayerName(kept);
     if (name.isEmpty()) name = defaultOpponentName(seat);
+    if (!kept.isEmpty() && name != kept) leftOut << QStringLiteral("player %1 is named %2").arg(seat + 1).arg(name);
     choice.opponents.push_back({name, *level});
   }
   settings.endArray();
+  if (why != nullptr && !leftOut.isEmpty()) {
+    *why = QStringLiteral("%1: %2.").arg(settingsFile, leftOut.join(QStringLiteral("; ")));
+  }
   return choice;
 }
 

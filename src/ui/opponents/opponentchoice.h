@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/opponents/match.h"
+#include "ui/runtime/playername.h"
 
 namespace korvex {
 
@@ -13,7 +14,7 @@ enum class ShowSpeed { kInstant, kNormal, kSlow };
 // The computer players the player chose to play against, none by default.
 struct OpponentChoice {
   static constexpr int kMostOpponents = 3;
-  static constexpr int kLongestName = 24;
+  static constexpr int kLongestName = kLongestPlayerName;
 
   std::vector<Opponent> opponents;
   ShowSpeed speed = ShowSpeed::kNormal;
@@ -25,8 +26,9 @@ struct OpponentChoice {
 QString defaultOpponentName(int seat);
 
 // The choice kept in the settings file; none when the file is missing, empty
-// or holds what this program did not write.
-OpponentChoice readOpponentChoice(const QString& settingsFile);
+// or holds what this program did not write. What of it had to be left out or
+// changed is said in `why`, when given, as one sentence.
+OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why = nullptr);
 // False when the file could not be written.
 bool writeOpponentChoice(const QString& settingsFile, const OpponentChoice& choice);
 

@@ -31,7 +31,7 @@ OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
     const bool chosen = at < choice.opponents.size();
     names_[at] = new QLineEdit(chosen ? choice.opponents[at].name : defaultOpponentName(seat), this);
     names_[at]->setObjectName(QStringLiteral("opponentName%1").arg(seat + 1));
-    names_[at]->setMaxLength(OpponentChoice::kLongestName);
+    names_[at]->setMaxLength(kLongestPlayerName);
     levels_[at] = new QComboBox(this);
     levels_[at]->setObjectName(QStringLiteral("opponentLevel%1").arg(seat + 1));
     for (const auto& level : advisor::kLevels) {
@@ -69,7 +69,7 @@ OpponentChoice OpponentsDialog::choice() const {
   OpponentChoice choice{.opponents = {}, .speed = static_cast<ShowSpeed>(speed_->currentIndex())};
   for (int seat = 0; seat < count_->value(); ++seat) {
     const auto at = static_cast<std::size_t>(seat);
-    QString name = names_[at]->text().simplified();
+    QString name = fittedPlayerName(names_[at]->text());
     if (name.isEmpty()) name = defaultOpponentName(seat);
     choice.opponents.push_back({name, static_cast<advisor::Level>(levels_[at]->currentData().toInt())});
   }

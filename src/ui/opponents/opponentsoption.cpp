@@ -1,16 +1,22 @@
 // The Opponents item of the Options menu, and what the game asks of its
 // computer players: they start with the program when the player chose some,
 // and the game's Roll waits while their turns are shown.
+#include <cstdio>
+
 #include "game/frmPlay.h"
 #include "history/recorder.h"
 #include "ui/opponents/opponentsdialog.h"
 #include "ui/opponents/opponentswindow.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/runtime.h"
+#include "ui/platform/services.h"
 
 namespace korvex {
 
 void frmPlay::startOpponents() {
-  const OpponentChoice kept = readOpponentChoice(runtime_.settingsFile);
+  QString why;
+  const OpponentChoice kept = readOpponentChoice(runtime_.settingsFile, &why);
+  if (!why.isEmpty()) std::fprintf(stderr, "kor-vex: %s\n", qPrintable(why));
   if (!kept.opponents.empty()) playAgainst(kept);
 }
 
@@ -19,7 +25,13 @@ void frmPlay::opponentsOption() {
                          this);
   if (dialog.exec() != QDialog::Accepted) return;
   const OpponentChoice choice = dialog.choice();
-  writeOpponentChoice(runtime_.settingsFile, choice);
+  if (!writeOpponentChoice(runtime_.settingsFile, choice)) {
+    runtime_.services->messageBox(this,
+                                  tr("The choice of computer players cannot be saved in %1. It holds until the "
+                                     "program ends.")
+                                      .arg(runtime_.settingsFile),
+                                  Services::kOkOnly, tr("Computer players"));
+  }
   if (opponents_ == nullptr && choice.opponents.empty()) return;
   if (!playAgainst(choice)) {
     announcer_->say(tr("The new choice of computer players takes effect at the next New Game."));
