@@ -23,15 +23,15 @@ bool openFile(QFile& file, const QString& name, QIODevice::OpenMode mode) {
 }  // namespace
 
 int runHistoryCommand(const QString& option, const QString& file, const QString& historyPath) {
-  HistoryStore store(historyPath);
+  HistoryStore store(historyPath, kPatientMs);
   if (!store.usable()) {
     say(*store.problem());
     return 1;
   }
   if (option == QLatin1String("--export-history")) {
     const std::vector<GameRecord> games = store.games();
-    if (store.problem()) {
-      say(*store.problem());
+    if (store.readFailed()) {
+      say(store.lastProblem());
       return 1;
     }
     QFile out(file);

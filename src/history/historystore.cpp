@@ -1,20 +1,22 @@
 #include "history/historystore.h"
 
-#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <map>
+
+#include "history/historyfile.h"
 
 namespace korvex::history {
 
@@ -90,8 +92,93 @@ const std::vector<std::vector<const char*>> kMigrations = {
 
 constexpr auto kPracticeAnswers = "practice_answers";
 
-// SQLite's own codes for a file that is not a database, or a damaged one.
-const QStringList kUnreadable = {QStringLiteral("26"), QStringLiteral("11")};
+// SQLite's own codes for a damaged file, or one that is not a database; with
+// their extended forms (SQLITE_CORRUPT_INDEX, …), which keep the code in the low byte.
+bool isDamage(const QSqlError& error) {
+  bool number = false;
+  const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+  return number && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+sqlite3* handleOf(const QSqlDatabase& db) {
+  const QVariant handle = db.driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Triggers and views run code that whoever made them chose: a history holds
+// none, and one that someone added is never run.
+void runNothingForeign(const QSqlDatabase& db) {
+  if (sqlite3* handle = handleOf(db)) {
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  }
+}
+
+void keepLogOnClose(const QSqlDatabase& db) {
+  if (sqlite3* handle = handleOf(db)) sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+// The tables, indexes, views and triggers of the database, each with its
+// columns, as text that does not depend on how the statements that made
+// them were written. SQLite's own tables are left out.
+std::optional<QStringList> schemaOf(const QSqlDatabase& db, QSqlError& error) {
+  QSqlQuery q(db);
+  q.setForwardOnly(true);
+  if (!q.exec(
+          QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+                         " ORDER BY type, name"))) {
+    error = q.lastError();
+    return std::nullopt;
+  }
+  QStringList schema;
+  QStringList tables;
+  while (q.next()) {
+    schema << QStringLiteral("%1 %2 on %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    if (q.value(0).toString() == QLatin1String("table")) tables << q.value(1).toString();
+  }
+  for (const QString& table : tables) {
+    q.prepare(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid"));
+    q.addBindValue(table);
+    if (!q.exec()) {
+      error = q.lastError();
+      return std::nullopt;
+    }
+    QStringList columns;
+    while (q.next()) {
+      columns << QStringLiteral("%1 %2 %3 %4")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    }
+    schema << table + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
+  }
+  return schema;
+}
+
+// The schema of a history of each version as this program makes it, worked
+// out once in memory from the migrations.
+const QStringList& expectedSchema(int version) {
+  static const std::vector<QStringList> schemas = [] {
+    std::vector<QStringList> made;
+    const QString name = QStringLiteral("korvex-history-schemas");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+      db.setDatabaseName(QStringLiteral(":memory:"));
+      db.open();
+      QSqlQuery q(db);
+      QSqlError error;
+      for (std::size_t version = 0; version <= kMigrations.size(); ++version) {
+        if (version > 0) {
+          for (const char* statement : kMigrations[version - 1]) q.exec(QString::fromLatin1(statement));
+        }
+        made.push_back(schemaOf(db, error).value_or(QStringList()));
+      }
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+  }();
+  return schemas.at(static_cast<std::size_t>(version));
+}
 
 QString encodeRolls(const std::vector<rules::Dice>& rolls) {
   QStringList out;
@@ -174,7 +261,7 @@ std::optional<int> optionalInt(const QVariant& value) {
 
 }  // namespace
 
-HistoryStore::HistoryStore(const QString& path, int busyMs) : path_(path), busyMs_(busyMs) {
+HistoryStore::HistoryStore(const QString& path, int busyMs, Check check) : path_(path), busyMs_(busyMs), check_(check) {
   static std::atomic<int> connections{0};
   connection_ = QStringLiteral("korvex-history-%1").arg(++connections);
   usable_ = open() && migrate();
@@ -189,7 +276,19 @@ HistoryStore::~HistoryStore() {
 
 bool HistoryStore::fail(const QString& what) {
   if (!problem_) problem_ = what;
+  lastProblem_ = what;
   return false;
+}
+
+bool HistoryStore::failRead(const QSqlError& error) {
+  readFailed_ = true;
+  damaged_ = damaged_ || isDamage(error);
+  return fail(QStringLiteral("cannot read %1: %2").arg(path_, error.text()));
+}
+
+bool HistoryStore::failWrite(const QSqlError& error) {
+  damaged_ = damaged_ || isDamage(error);
+  return fail(QStringLiteral("cannot write %1: %2").arg(path_, error.text()));
 }
 
 bool HistoryStore::open() {
@@ -197,24 +296,31 @@ bool HistoryStore::open() {
   if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
     return fail(QStringLiteral("the SQLite driver of Qt SQL is not installed"));
   }
-  const QFileInfo file(path_);
-  const QString folder = file.absolutePath();
+  const QFileInfo info(path_);
+  const QString folder = info.absolutePath();
   if (!QFileInfo::exists(folder)) {
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder %1").arg(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0700);
   }
-  const bool exists = QFileInfo::exists(path_);
-  const bool readOnly = !leftWritable(folder) || (exists && !leftWritable(path_));
-  if (readOnly && !exists) return fail(QStringLiteral("%1 is read-only").arg(folder));
-  // Made before SQLite opens it, so that it and its journal are private
-  // from the first byte.
-  const QByteArray name = QFile::encodeName(path_);
-  const int fd = readOnly ? -1 : ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
-    ::close(fd);
+  const HistoryFile file = lookAt(path_);
+  if (file.refused) return fail(*file.refused);
+  const bool readOnly = !leftWritable(folder) || (file.exists && !leftWritable(path_));
+  if (readOnly && !file.exists) return fail(QStringLiteral("%1 is read-only").arg(folder));
+  if (!readOnly && !file.exists && !makePrivateFile(path_)) {
+    return fail(QStringLiteral("cannot make %1").arg(path_));
   }
+  // A log or its index beside a file that keeps none belongs to another
+  // database, and SQLite would apply it to this one.
+  const bool strays = !file.inWalMode && std::any_of(std::begin(kLogs), std::end(kLogs), [this](const char* suffix) {
+    return QFileInfo::exists(path_ + QLatin1String(suffix));
+  });
+  if (strays) {
+    if (readOnly) return fail(QStringLiteral("cannot read %1: a log beside it is not its own").arg(path_));
+    if (!moveAside(path_, QStringLiteral(".stray-") + stamp(), kLogs)) {
+      return fail(QStringLiteral("cannot move the log beside %1 aside").arg(path_));
+    }
+  }
+  readOnly_ = readOnly;
 
   for (int attempt = 0; attempt < 2; ++attempt) {
     {
@@ -225,49 +331,89 @@ bool HistoryStore::open() {
       db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs_) +
                            (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
       if (!db.open()) return fail(QStringLiteral("cannot open %1: %2").arg(path_, db.lastError().text()));
-      QSqlQuery check(db);
-      if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
-          check.value(0).toString() == QLatin1String("ok")) {
-        // Read, for the statistics, but never written.
-        if (readOnly)
-          return fail(QStringLiteral("%1 is read-only").arg(exists && !leftWritable(path_) ? path_ : folder)), true;
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        return true;
+      // Nothing in the file that this program did not make runs on its connections.
+      runNothingForeign(db);
+      const std::optional<QSqlError> damage = inspect(db);
+      if (problem_) return false;
+      if (!damage) {
+        // Read, for the statistics and the export, but never written.
+        if (readOnly) {
+          return fail(QStringLiteral("%1 is read-only").arg(file.exists && !leftWritable(path_) ? path_ : folder)),
+                 true;
+        }
+        return useWriteAheadLog(db);
       }
-      const bool unreadable = !check.isActive() ? kUnreadable.contains(check.lastError().nativeErrorCode()) : true;
-      if (!unreadable || attempt > 0 || readOnly) {
-        return fail(QStringLiteral("cannot read %1: %2").arg(path_, check.lastError().text()));
-      }
+      if (attempt > 0 || readOnly) return failRead(*damage);
+      // The file is set aside as it lies on disk: not changed by a last
+      // checkpoint on closing.
+      keepLogOnClose(db);
       db.close();
     }
     // Set aside, never deleted: the player may want it back.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    setAside_ = path_ + QStringLiteral(".damaged-") + stamp;
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-      if (QFileInfo::exists(path_ + suffix) && !QFile::rename(path_ + suffix, setAside_ + suffix)) {
-        return fail(QStringLiteral("cannot set the damaged %1 aside").arg(path_ + suffix));
-      }
-    }
-    const int fresh = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fresh >= 0) ::close(fresh);
+    const std::optional<QString> aside = moveAside(path_, QStringLiteral(".damaged-") + stamp(), kWholeSet);
+    if (!aside) return fail(QStringLiteral("cannot set the damaged %1 aside").arg(path_));
+    setAside_ = *aside;
+    if (!makePrivateFile(path_)) return fail(QStringLiteral("cannot make %1").arg(path_));
   }
   return false;
+}
+
+std::optional<QSqlError> HistoryStore::inspect(QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+    if (isDamage(q.lastError())) return q.lastError();
+    return failRead(q.lastError()), std::nullopt;
+  }
+  const int version = q.value(0).toInt();
+  QSqlError error;
+  const std::optional<QStringList> schema = schemaOf(db, error);
+  if (!schema) {
+    if (isDamage(error)) return error;
+    return failRead(error), std::nullopt;
+  }
+  if (version > kSchemaVersion) {
+    return fail(QStringLiteral("%1 was written by a newer version of the game").arg(path_)), std::nullopt;
+  }
+  if (version < 0 || *schema != expectedSchema(version)) {
+    return fail(QStringLiteral("%1 is not a history this program made (it holds tables, views or triggers of "
+                               "another); it is left as it is")
+                    .arg(path_)),
+           std::nullopt;
+  }
+  if (check_ == Check::kWholeFile) {
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
+      if (isDamage(q.lastError())) return q.lastError();
+      return failRead(q.lastError()), std::nullopt;
+    }
+    if (q.value(0).toString() != QLatin1String("ok")) {
+      return QSqlError(q.value(0).toString(), {}, QSqlError::UnknownError, QString::number(SQLITE_CORRUPT));
+    }
+  }
+  return std::nullopt;
+}
+
+bool HistoryStore::useWriteAheadLog(QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) return failWrite(q.lastError());
+  if (q.value(0).toString() != QLatin1String("wal")) {
+    return fail(QStringLiteral("cannot write %1: it keeps its journal as %2, not in a write-ahead log")
+                    .arg(path_, q.value(0).toString()));
+  }
+  q.finish();
+  if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) return failWrite(q.lastError());
+  return true;
 }
 
 bool HistoryStore::migrate() {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-    return fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    return failRead(q.lastError());
   }
   const int version = q.value(0).toInt();
-  if (version > kSchemaVersion) {
-    return fail(QStringLiteral("%1 was written by a newer version of the game").arg(path_));
-  }
   if (version == kSchemaVersion) return true;
   if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    return fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
+    return failWrite(q.lastError());
   }
   // Another copy of the game may have brought it up to date meanwhile.
   q.exec(QStringLiteral("PRAGMA user_version"));
@@ -275,22 +421,22 @@ bool HistoryStore::migrate() {
   for (; from < kSchemaVersion; ++from) {
     for (const char* statement : kMigrations[static_cast<std::size_t>(from)]) {
       if (!q.exec(QString::fromLatin1(statement))) {
-        const QString why = q.lastError().text();
+        const QSqlError why = q.lastError();
         q.exec(QStringLiteral("ROLLBACK"));
-        return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+        return failWrite(why);
       }
     }
   }
   q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
   if (!q.exec(QStringLiteral("COMMIT"))) {
-    const QString why = q.lastError().text();
+    const QSqlError why = q.lastError();
     q.exec(QStringLiteral("ROLLBACK"));
-    return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+    return failWrite(why);
   }
   return true;
 }
 
-bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
+bool HistoryStore::saveIn(const GameRecord& game, QSqlError& why) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   q.prepare(QStringLiteral(
@@ -308,15 +454,15 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
   q.addBindValue(game.total);
   q.addBindValue(game.bonus);
   q.addBindValue(optional(game.place));
-  why = QStringLiteral("no game stored");
-  if (!q.exec()) return (why = q.lastError().text()), false;
+  why = QSqlError(QStringLiteral("no game stored"), {}, QSqlError::UnknownError);
+  if (!q.exec()) return (why = q.lastError()), false;
   q.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
   q.addBindValue(QString::fromStdString(game.id));
-  if (!q.exec() || !q.next()) return (why = q.lastError().text()), false;
+  if (!q.exec() || !q.next()) return (why = q.lastError()), false;
   const qlonglong key = q.value(0).toLongLong();
   q.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
   q.addBindValue(key);
-  if (!q.exec()) return (why = q.lastError().text()), false;
+  if (!q.exec()) return (why = q.lastError()), false;
   q.prepare(
       QStringLiteral("INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points) VALUES(?, ?, ?, ?, ?, ?, ?)"
                      " ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
@@ -330,11 +476,11 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
     q.addBindValue(optional(t.entry ? std::optional<int>(*t.entry) : std::nullopt));
     q.addBindValue(t.scratch ? 1 : 0);
     q.addBindValue(t.points);
-    if (!q.exec()) return (why = q.lastError().text()), false;
+    if (!q.exec()) return (why = q.lastError()), false;
   }
   q.prepare(QStringLiteral("DELETE FROM opponents WHERE game = ?"));
   q.addBindValue(key);
-  if (!q.exec()) return (why = q.lastError().text()), false;
+  if (!q.exec()) return (why = q.lastError()), false;
   q.prepare(QStringLiteral("INSERT INTO opponents(game, seat, name, level, total) VALUES(?, ?, ?, ?, ?)"));
   for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
     const OpponentResult& o = game.opponents[seat];
@@ -343,7 +489,7 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
     q.addBindValue(QString::fromStdString(o.name));
     q.addBindValue(QString::fromStdString(o.level));
     q.addBindValue(o.total);
-    if (!q.exec()) return (why = q.lastError().text()), false;
+    if (!q.exec()) return (why = q.lastError()), false;
   }
   return true;
 }
@@ -352,13 +498,13 @@ bool HistoryStore::save(const GameRecord& game) {
   if (!usable_) return false;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  QString why;
+  QSqlError why;
   if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
     if (saveIn(game, why) && q.exec(QStringLiteral("COMMIT"))) return true;
   }
-  if (why.isEmpty()) why = q.lastError().text();
+  if (!why.isValid()) why = q.lastError();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+  return failWrite(why);
 }
 
 std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
@@ -366,26 +512,26 @@ std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
+    failWrite(q.lastError());
     return std::nullopt;
   }
   int added = 0;
   for (const GameRecord& game : games) {
     q.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
     q.addBindValue(QString::fromStdString(game.id));
-    QString why;
+    QSqlError why;
     if (q.exec() && q.next()) continue;
     if (!q.isActive() || !saveIn(game, why)) {
-      if (why.isEmpty()) why = q.lastError().text();
+      if (!why.isValid()) why = q.lastError();
       QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-      fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+      failWrite(why);
       return std::nullopt;
     }
     ++added;
   }
   if (!q.exec(QStringLiteral("COMMIT"))) {
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
+    failWrite(q.lastError());
     return std::nullopt;
   }
   return added;
@@ -414,7 +560,7 @@ std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std
   std::map<qlonglong, std::size_t> index;
   if (!chosen(QStringLiteral("SELECT id, uid, started, ended, finished, bonus_above, bonus_points,"
                              " five_equal_full_house, total, bonus, place FROM games %1 ORDER BY started, id"))) {
-    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    failRead(q.lastError());
     return games;
   }
   while (q.next()) {
@@ -432,7 +578,7 @@ std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std
   }
   if (!chosen(QStringLiteral("SELECT game, rolls, holds, entry, scratch, points FROM turns"
                              " WHERE game IN (SELECT id FROM games %1) ORDER BY game, turn"))) {
-    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    failRead(q.lastError());
     return {};
   }
   while (q.next()) {
@@ -448,7 +594,7 @@ std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std
   }
   if (!chosen(QStringLiteral("SELECT game, name, level, total FROM opponents"
                              " WHERE game IN (SELECT id FROM games %1) ORDER BY game, seat"))) {
-    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    failRead(q.lastError());
     return {};
   }
   while (q.next()) {
@@ -474,7 +620,7 @@ std::vector<GameSummary> HistoryStore::summaries() {
                              " (SELECT group_concat(o.level || ':' || o.total) FROM opponents o WHERE o.game = g.id)"
                              " FROM games g"
                              " LEFT JOIN analyses a ON a.game = g.id ORDER BY g.started, g.id"))) {
-    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    failRead(q.lastError());
     return games;
   }
   while (q.next()) {
@@ -553,9 +699,9 @@ bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
     saved = q.exec();
   }
   if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
-  const QString why = q.lastError().text();
+  const QSqlError why = q.lastError();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+  return failWrite(why);
 }
 
 std::vector<PracticeItem> HistoryStore::practice() {
@@ -566,7 +712,7 @@ std::vector<PracticeItem> HistoryStore::practice() {
   if (!q.exec(QStringLiteral("SELECT g.uid, p.turn, p.roll, p.streak, p.due FROM practice p"
                              " JOIN games g ON g.id = p.game WHERE p.learnt = 0"
                              " ORDER BY g.started, g.id, p.turn, p.roll"))) {
-    fail(QStringLiteral("cannot read %1: %2").arg(path_, q.lastError().text()));
+    failRead(q.lastError());
     return items;
   }
   while (q.next()) {
@@ -609,9 +755,9 @@ bool HistoryStore::savePracticeAnswer(const PracticeItem& item, int answered) {
     saved = q.exec();
   }
   if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
-  const QString why = q.lastError().text();
+  const QSqlError why = q.lastError();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+  return failWrite(why);
 }
 
 bool HistoryStore::keepRecord() {
@@ -628,7 +774,7 @@ bool HistoryStore::setKeepRecord(bool keep) {
   QSqlQuery q(QSqlDatabase::database(connection_, false));
   q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES('keep_record', ?)"));
   q.addBindValue(keep ? QStringLiteral("1") : QStringLiteral("0"));
-  return q.exec() || fail(QStringLiteral("cannot write %1: %2").arg(path_, q.lastError().text()));
+  return q.exec() || failWrite(q.lastError());
 }
 
 bool HistoryStore::clear() {
@@ -640,9 +786,9 @@ bool HistoryStore::clear() {
                        q.exec(QStringLiteral("DELETE FROM opponents")) && q.exec(QStringLiteral("DELETE FROM turns")) &&
                        q.exec(QStringLiteral("DELETE FROM games")) && q.exec(QStringLiteral("COMMIT"));
   if (!deleted) {
-    const QString why = q.lastError().text();
+    const QSqlError why = q.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    return fail(QStringLiteral("cannot write %1: %2").arg(path_, why));
+    return failWrite(why);
   }
   // Deleted games leave no trace in the file's free pages.
   QSqlQuery(db).exec(QStringLiteral("VACUUM"));

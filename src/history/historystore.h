@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlError>
 #include <QString>
 #include <optional>
 #include <string>
@@ -9,12 +10,18 @@
 #include "history/practice.h"
 #include "history/summary.h"
 
+class QSqlDatabase;
+
 // The player's history: one SQLite database of every game played, written a
 // transaction an event. Every connection is its own object, for the thread
 // that made it.
 namespace korvex::history {
 
 inline constexpr int kSchemaVersion = 4;
+// How long a write waits for another copy of the game off the window's
+// thread: an import commits every few hundred games, a statistics read is
+// short, so a lock held longer than this is a failure to tell.
+inline constexpr int kPatientMs = 60'000;
 
 // Where in a game a choice was made: its turn, 1 .. 13, and the rolls taken
 // before it.
@@ -43,11 +50,17 @@ struct PracticeItem {
 
 class HistoryStore {
  public:
+  // How much of the file is read at opening: its schema, which tells a file
+  // that is no database; or the whole of it, after SQLite told of damage.
+  enum class Check { kSchema, kWholeFile };
+
   // Opens the database at `path`, made with its folder if missing, readable
   // by the player alone. A file that is not a readable database is set aside
-  // under a dated name and a new one started. A write waits up to
-  // `busyMs` for another copy of the game to finish its own.
-  explicit HistoryStore(const QString& path, int busyMs = 5000);
+  // under a dated name and a new one started; a link, a file that is not a
+  // regular one, another program's database and one with triggers or views
+  // it did not make are left as they are, and the store is not usable. A
+  // write waits up to `busyMs` for another copy of the game to finish its own.
+  explicit HistoryStore(const QString& path, int busyMs = 5000, Check check = Check::kSchema);
   ~HistoryStore();
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
@@ -56,6 +69,14 @@ class HistoryStore {
   bool usable() const { return usable_; }
   // The first thing that failed, if anything did.
   const std::optional<QString>& problem() const { return problem_; }
+  // The last thing that failed.
+  const QString& lastProblem() const { return lastProblem_; }
+  // Whether a read failed; a store opened read-only has a problem for
+  // writing but reads.
+  bool readFailed() const { return readFailed_; }
+  // Whether SQLite told of a damaged file: opened again with the whole file
+  // checked, it is set aside.
+  bool damaged() const { return damaged_; }
   // Where a damaged file was set aside at opening, if one was.
   const QString& setAside() const { return setAside_; }
 
@@ -92,17 +113,28 @@ class HistoryStore {
 
  private:
   bool open();
+  // Reads the version and the schema; a damage SQLite told of, or nothing
+  // with the problem set when the file is not to be used.
+  std::optional<QSqlError> inspect(QSqlDatabase& db);
+  bool useWriteAheadLog(QSqlDatabase& db);
   bool migrate();
   // The games `where` chooses, a WHERE clause with `bound` for its one parameter, if any.
   std::vector<GameRecord> gamesWhere(const QString& where, const std::optional<std::string>& bound);
-  bool saveIn(const GameRecord& game, QString& why);
+  bool saveIn(const GameRecord& game, QSqlError& why);
   bool fail(const QString& what);
+  bool failRead(const QSqlError& error);
+  bool failWrite(const QSqlError& error);
 
   QString path_;
   int busyMs_;
+  Check check_;
   QString connection_;
   bool usable_ = false;
+  bool readOnly_ = false;
+  bool readFailed_ = false;
+  bool damaged_ = false;
   std::optional<QString> problem_;
+  QString lastProblem_;
   QString setAside_;
 };
 

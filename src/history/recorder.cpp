@@ -15,8 +15,8 @@ class Writer : public QObject {
  public:
   Writer(QString path, Recorder* recorder) : path_(std::move(path)), recorder_(recorder) {}
 
-  void open() {
-    store_ = std::make_unique<HistoryStore>(path_);
+  void open(HistoryStore::Check depth = HistoryStore::Check::kSchema) {
+    store_ = std::make_unique<HistoryStore>(path_, kPatientMs, depth);
     if (!store_->setAside().isEmpty()) {
       std::fprintf(stderr, "kor-vex: %s was not a readable database; it is kept as %s and a new history begun\n",
                    qPrintable(path_), qPrintable(store_->setAside()));
@@ -26,7 +26,15 @@ class Writer : public QObject {
     check();
   }
   void store(const GameRecord& game) {
-    if (keep_ && store_->save(game) && game.ended) QMetaObject::invokeMethod(recorder_, &Recorder::gameEnded);
+    if (!keep_) return;
+    bool saved = store_->save(game);
+    if (!saved && store_->damaged()) {
+      // Damage SQLite found on the way: the file is checked whole and, if
+      // damaged, set aside, and the game kept in a new one.
+      open(HistoryStore::Check::kWholeFile);
+      saved = keep_ && store_->save(game);
+    }
+    if (saved && game.ended) QMetaObject::invokeMethod(recorder_, &Recorder::gameEnded);
     check();
   }
   void setKeep(bool keep) {

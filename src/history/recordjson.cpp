@@ -185,7 +185,8 @@ GameRecord readRecord(const QJsonObject& o) {
     r.turns.push_back(readTurn(t.toObject()));
   }
   if (const auto why = whyNotPlayable(r)) refuse(*why);
-  if (r.finished && (r.turns.size() != kRows || !r.turns.back().entry)) refuse("a finished game does not fill every row");
+  if (r.finished && (r.turns.size() != kRows || !r.turns.back().entry))
+    refuse("a finished game does not fill every row");
 
   rules::Card card{};
   for (const Turn& t : r.turns) {

@@ -1,16 +1,26 @@
 #include "ui/runtime/playername.h"
 
+#include <QList>
+
 namespace korvex {
 
+namespace {
+
+QString fromCharacters(const QList<uint>& characters, qsizetype count) {
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), count);
+}
+
+}  // namespace
+
 QString fittedPlayerName(const QString& typed) {
-  QString kept;
-  for (const char32_t c : typed.toUcs4()) {
-    if (QChar::category(c) != QChar::Other_Control) kept += QString::fromUcs4(&c, 1);
+  QList<uint> kept;
+  for (const uint c : typed.toUcs4()) {
+    if (QChar::category(static_cast<char32_t>(c)) != QChar::Other_Control) kept.push_back(c);
   }
-  kept = kept.simplified();
-  const QList<uint> characters = kept.toUcs4();
-  if (characters.size() <= kLongestPlayerName) return kept;
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), kLongestPlayerName).trimmed();
+  const QString name = fromCharacters(kept, kept.size()).simplified();
+  const QList<uint> characters = name.toUcs4();
+  if (characters.size() <= kLongestPlayerName) return name;
+  return fromCharacters(characters, kLongestPlayerName).trimmed();
 }
 
 bool isPlayerName(const QString& name) { return !name.isEmpty() && fittedPlayerName(name) == name; }

@@ -1,0 +1,79 @@
+#include "history/historyfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+namespace korvex::history {
+
+namespace {
+
+// Bytes 18 and 19 of a database's header: 2 and 2 in write-ahead log mode.
+bool headerSaysWal(int fd) {
+  unsigned char versions[2] = {};
+  return ::pread(fd, versions, sizeof versions, 18) == sizeof versions && versions[0] == 2 && versions[1] == 2;
+}
+
+}  // namespace
+
+HistoryFile lookAt(const QString& path) {
+  HistoryFile file;
+  for (const char* suffix : kWholeSet) {
+    const QString name = path + QLatin1String(suffix);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) {
+      file.refused = QStringLiteral("%1 is a link, which the history never follows; it is left as it is").arg(name);
+      return file;
+    }
+    if (!S_ISREG(st.st_mode)) {
+      file.refused = QStringLiteral("%1 is not a regular file; it is left as it is").arg(name);
+      return file;
+    }
+  }
+  // Opened without blocking, so that a FIFO put there since is never waited on.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT)
+      file.refused = QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    return file;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    file.refused = QStringLiteral("%1 is not a regular file; it is left as it is").arg(path);
+  } else {
+    file.exists = true;
+    file.inWalMode = headerSaysWal(fd);
+    // A history left readable by others from an older version is made private.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 && (st.st_mode & 0200) != 0) ::fchmod(fd, 0600);
+  }
+  ::close(fd);
+  return file;
+}
+
+bool makePrivateFile(const QString& path) {
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::optional<QString> moveAside(const QString& path, const QString& tag, std::span<const char* const> suffixes) {
+  const QString aside = path + tag;
+  for (const char* suffix : suffixes) {
+    const QString from = path + QLatin1String(suffix);
+    if (QFileInfo::exists(from) && !QFile::rename(from, aside + QLatin1String(suffix))) return std::nullopt;
+  }
+  return aside;
+}
+
+QString stamp() { return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+}  // namespace korvex::history

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+
+// The history's file as it lies on disk, looked at before SQLite opens it:
+// SQLite follows links, waits on a FIFO and applies any write-ahead log it
+// finds beside a file, so none of that reaches it unchecked.
+namespace korvex::history {
+
+// The suffixes of a database's own name ("") and of the files SQLite keeps
+// beside it: its write-ahead log, the log's index and its rollback journal.
+inline constexpr std::array<const char*, 4> kWholeSet = {"", "-wal", "-shm", "-journal"};
+// The write-ahead log and its index alone.
+inline constexpr std::array<const char*, 2> kLogs = {"-wal", "-shm"};
+
+struct HistoryFile {
+  bool exists = false;
+  bool inWalMode = false;  // by the file's header
+  // Why the file cannot be used, if it cannot: a link, or not a regular
+  // file, where the history or one of its companions should be.
+  std::optional<QString> refused;
+};
+
+// Looks at `path` and its companions without following a link and without
+// waiting on anything that is not a regular file.
+HistoryFile lookAt(const QString& path);
+
+// Makes the empty history file, private to the player, never through a
+// link. False when it could not.
+bool makePrivateFile(const QString& path);
+
+// Moves the files of `path` with these suffixes that exist to the same names
+// with `tag` after the path (history.sqlite.damaged-20261217-041502-wal, …).
+// Returns the new name of `path`, or nothing when a move failed.
+std::optional<QString> moveAside(const QString& path, const QString& tag, std::span<const char* const> suffixes);
+
+// The time now, to tag a file set aside: 20261217-041502.
+QString stamp();
+
+}  // namespace korvex::history
