@@ -46,6 +46,8 @@ ReadGames readJsonLines(QIODevice& in) {
       read.errors.push_back("line " + std::to_string(number) + ": too long");
       continue;
     }
+    // A byte-order mark that some editors put before UTF-8 text.
+    if (number == 1 && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
     if (line.trimmed().isEmpty()) continue;
     ParsedRecord parsed = fromJson(line);
     if (parsed.record) {

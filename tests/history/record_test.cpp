@@ -7,6 +7,7 @@
 #include "history/exchange.h"
 #include "history/recordbuilder.h"
 #include "history/recordjson.h"
+#include "ui/runtime/playername.h"
 
 namespace korvex::history {
 namespace {
@@ -145,6 +146,9 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
       {with("\"place\": null", "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"good\"}]"),
        "an opponent's total"},
       {with("\"place\": null", "\"place\": null, \"opponents\": [1, 2, 3, 4]"), "opponents"},
+      {with("\"place\": null",
+            "\"place\": null, \"opponents\": [{\"name\": \"A\\u001b[31m\", \"level\": \"good\", \"total\": 1}]"),
+       "an opponent's name is not"},
   };
   for (const auto& c : cases) {
     const ParsedRecord parsed = fromJson(QByteArray::fromStdString(c.line));
@@ -152,6 +156,75 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
     EXPECT_NE(parsed.error.find(c.why), std::string::npos) << parsed.error << " / " << c.why;
     EXPECT_LT(parsed.error.size(), 120u) << "quotes no more than a field's name";
   }
+}
+
+// Games no play could make: refused with the reason, by the same check the
+// analysis makes.
+TEST(RecordJson, RefusesAGameThatNoPlayCouldMake) {
+  const auto line = [](const std::string& turns, int total) {
+    return "{\"format\": \"kor-vex-game\", \"version\": 1, \"id\": \"x\", \"started\": \"2026-12-17T04:15:02Z\","
+           " \"ended\": null, \"finished\": false, \"turns\": [" +
+           turns + "], \"total\": " + std::to_string(total) + ", \"bonus\": 0, \"place\": null}";
+  };
+  const struct {
+    std::string turns;
+    int total;
+    std::string why;
+  } cases[] = {
+      {R"({"rolls": [[1,1,1,1,1]], "holds": [], "entry": "Chance", "points": 50})", 50, "points do not match"},
+      {R"({"rolls": [[1,2,3,4,5], [2,2,3,4,5]], "holds": [[1]], "entry": "Chance", "points": 16})", 16,
+       "a held die changed"},
+      {R"({"rolls": [], "holds": [], "entry": "Sixes", "points": 12})", 12, "before the first roll has points"},
+      {R"({"rolls": [[6,6,6,2,2]], "holds": [], "entry": "Sixes", "scratch": false, "points": 12})", 12,
+       "points do not match"},
+      {R"({"rolls": [[6,6,6,2,2]], "holds": [[]], "entry": "Sixes", "points": 18})", 18, "one hold for each roll"},
+      {R"({"rolls": [[6,6,6,2,2]], "holds": []}, {"rolls": [[6,6,6,2,2]], "holds": [], "entry": "Sixes", "points": 18})",
+       18, "before the last has no entry"},
+  };
+  for (const auto& c : cases) {
+    const ParsedRecord parsed = fromJson(QByteArray::fromStdString(line(c.turns, c.total)));
+    EXPECT_FALSE(parsed.record) << c.turns;
+    EXPECT_NE(parsed.error.find(c.why), std::string::npos) << parsed.error << " / " << c.why;
+  }
+  // What play makes is read: a scratch before any roll, and one of dice that would score.
+  const ParsedRecord played = fromJson(QByteArray::fromStdString(
+      line(R"({"rolls": [], "holds": [], "entry": "Sixes", "scratch": true, "points": 0},)"
+           R"({"rolls": [[6,6,6,2,2]], "holds": [], "entry": "Chance", "scratch": true, "points": 0})",
+           0)));
+  EXPECT_TRUE(played.record) << played.error;
+}
+
+// Every name the program keeps, however it was typed or put in the settings
+// file, its export writes and its import reads back.
+TEST(RecordJson, EveryNameTheProgramKeepsComesBackThroughExportAndImport) {
+  std::mt19937 random(11);
+  const std::vector<char32_t> pieces = {U'A',      U'z',      U' ',      U'\t',   U'\n', 0x01, 0x1b,
+                                        0x00,      0x7f,      0x85,      U'"',    U'\\', U'%', U'\u00e9',
+                                        U'\u2028', U'\u202e', U'\u00a0', 0x1f600, U'['};
+  std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int n = 0; n < 300; ++n) {
+    std::u32string typed;
+    for (int k = length(random); k > 0; --k) typed += pieces[piece(random)];
+    const QString name = fittedPlayerName(QString::fromStdU32String(typed));
+    if (name.isEmpty()) continue;
+    EXPECT_TRUE(isPlayerName(name));
+    EXPECT_LE(name.toUcs4().size(), kLongestPlayerName);
+    GameRecord game = test::randomGame(random, 3, "n" + std::to_string(n), "2026-12-17T04:15:02Z");
+    game.opponents = {{name.toStdString(), "good", 12}};
+    const ParsedRecord back = fromJson(QByteArray::fromStdString(toJson(game)));
+    ASSERT_TRUE(back.record) << back.error << " for " << name.toStdString();
+    EXPECT_EQ(*back.record, game);
+  }
+  const struct {
+    const char* typed;
+    const char* kept;
+  } names[] = {{"  Ada  ", "Ada"},
+               {"A\x1b[31mda", "A[31mda"},
+               {"Ben\t\tthe\nbold", "Ben the bold"},
+               {"\x01\x02", ""},
+               {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"}};
+  for (const auto& n : names) EXPECT_EQ(fittedPlayerName(QString::fromUtf8(n.typed)), QString::fromUtf8(n.kept));
 }
 
 TEST(JsonLines, BadLinesAreReportedByNumberAndTheOthersRead) {
@@ -170,6 +243,17 @@ TEST(JsonLines, BadLinesAreReportedByNumberAndTheOthersRead) {
   ASSERT_EQ(read.errors.size(), 2u) << ::testing::PrintToString(read.errors);
   EXPECT_EQ(read.errors[0].rfind("line 3: not JSON", 0), 0u) << read.errors[0];
   EXPECT_EQ(read.errors[1], "line 4: too long");
+}
+
+TEST(JsonLines, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
+  std::mt19937 random(5);
+  QByteArray input =
+      "\xEF\xBB\xBF" + QByteArray::fromStdString(toJson(test::randomGame(random, 2, "a", "2026-12-17T04:15:02Z")));
+  QBuffer in(&input);
+  in.open(QIODevice::ReadOnly);
+  const ReadGames read = readJsonLines(in);
+  EXPECT_EQ(read.games.size(), 1u);
+  EXPECT_TRUE(read.errors.empty()) << ::testing::PrintToString(read.errors);
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ QString fromCharacters(const QList<uint>& characters, qsizetype count) {
 QString fittedPlayerName(const QString& typed) {
   QList<uint> kept;
   for (const uint c : typed.toUcs4()) {
-    if (QChar::category(static_cast<char32_t>(c)) != QChar::Other_Control) kept.push_back(c);
+    // Tabs and line ends part words as spaces do; other control characters go.
+    if (QChar::isSpace(static_cast<char32_t>(c))) {
+      kept.push_back(u' ');
+    } else if (QChar::category(static_cast<char32_t>(c)) != QChar::Other_Control) {
+      kept.push_back(c);
+    }
   }
   const QString name = fromCharacters(kept, kept.size()).simplified();
   const QList<uint> characters = name.toUcs4();

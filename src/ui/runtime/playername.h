@@ -10,8 +10,8 @@ namespace korvex {
 // writes, its import reads back.
 inline constexpr int kLongestPlayerName = 24;
 
-// The name made to follow the rule: control characters dropped, spaces
-// folded, cut to the longest name at a character's end. Empty when nothing
+// The name made to follow the rule: spaces, tabs and line ends folded into
+// single spaces, other control characters dropped, cut to the longest name at a character's end. Empty when nothing
 // is left of it.
 QString fittedPlayerName(const QString& typed);
 
