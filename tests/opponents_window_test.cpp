@@ -2,6 +2,7 @@
 // playing on dice of their own so the player's game is the one played alone,
 // shown turn by turn while Roll waits, and told to the screen reader.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -247,6 +248,33 @@ TEST(OpponentChoiceFile, WhatThisProgramDidNotWriteIsLeftOut) {
                                 ShowSpeed::kNormal};
   EXPECT_EQ(read, expected);
   EXPECT_EQ(readOpponentChoice(folder.filePath(QStringLiteral("missing.conf"))), OpponentChoice{});
+}
+
+// What had to be left out or changed is said, once, in one sentence; a
+// choice that cannot be written says so.
+TEST(OpponentChoiceFile, WhatIsLeftOutIsSaidAndAFailedWriteIsTold) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("kor-vex.conf"));
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write("[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=\"B\\x1b[31men\"\n"
+                "2\\level=good\n");
+  written.close();
+  QString why;
+  const OpponentChoice read = readOpponentChoice(file, &why);
+  ASSERT_EQ(read.opponents.size(), 1U);
+  EXPECT_EQ(read.opponents[0].name, QStringLiteral("B[31men"));
+  for (const char* told : {"warp", "after the third", "godlike", "player 2 is named B[31men"}) {
+    EXPECT_NE(why.indexOf(QLatin1String(told)), -1) << told << " in " << why.toStdString();
+  }
+  QString none;
+  writeOpponentChoice(file, read);
+  EXPECT_EQ(readOpponentChoice(file, &none), read);
+  EXPECT_TRUE(none.isEmpty()) << none.toStdString();
+
+  const QString taken = folder.filePath(QStringLiteral("folder.conf"));
+  ASSERT_TRUE(QDir().mkpath(taken));
+  EXPECT_FALSE(writeOpponentChoice(taken, read));
 }
 
 TEST(MatchStandings, EqualTotalsSharePlaceAndThePlayerLeadsThem) {
