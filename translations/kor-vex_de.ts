@@ -1315,5 +1315,13 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
         <source>The new choice of computer players takes effect at the next New Game.</source>
         <translation>Die neue Wahl der Computerspieler gilt ab dem nächsten neuen Spiel.</translation>
     </message>
+    <message>
+        <source>The choice of computer players cannot be saved in %1. It holds until the program ends.</source>
+        <translation>Die Wahl der Computerspieler kann nicht in %1 gespeichert werden. Sie gilt, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Computerspieler</translation>
+    </message>
 </context>
 </TS>

@@ -1315,5 +1315,13 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
         <source>The new choice of computer players takes effect at the next New Game.</source>
         <translation>Le nouveau choix des joueurs de l’ordinateur prend effet à la prochaine nouvelle partie.</translation>
     </message>
+    <message>
+        <source>The choice of computer players cannot be saved in %1. It holds until the program ends.</source>
+        <translation>Le choix des joueurs de l’ordinateur ne peut pas être enregistré dans %1. Il vaut jusqu’à la fin du programme.</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Joueurs de l’ordinateur</translation>
+    </message>
 </context>
 </TS>

@@ -375,8 +375,8 @@ std::optional<QSqlError> HistoryStore::inspect(QSqlDatabase& db) {
     return fail(QStringLiteral("%1 was written by a newer version of the game").arg(path_)), std::nullopt;
   }
   if (version < 0 || *schema != expectedSchema(version)) {
-    return fail(QStringLiteral("%1 is not a history this program made (it holds tables, views or triggers of "
-                               "another); it is left as it is")
+    return fail(QStringLiteral("%1 holds tables, views or triggers that this program did not make; it is left "
+                               "as it is")
                     .arg(path_)),
            std::nullopt;
   }
