@@ -1,5 +1,7 @@
 #include "history/exchange.h"
 
+#include <algorithm>
+
 #include "history/recordjson.h"
 
 namespace korvex::history {
@@ -41,15 +43,23 @@ bool writeJsonLines(QIODevice& out, const std::vector<GameRecord>& games) {
 
 bool writeCsv(QIODevice& out, const std::vector<GameRecord>& games) { return writeAll(out, Format::kCsv, games); }
 
+QByteArray RecordReader::readSome() {
+  // Into one buffer for every line: a line's own buffer of the longest
+  // size was most of an import's time.
+  if (buffer_.isEmpty()) buffer_.resize(kLongestLine + 2);
+  const qint64 read = in_.readLine(buffer_.data(), buffer_.size());
+  return QByteArray::fromRawData(buffer_.constData(), std::max<qint64>(read, 0));
+}
+
 std::optional<GameRecord> RecordReader::next(const std::function<void(const std::string&)>& refused) {
   for (;;) {
     ++line_;
-    const QByteArray line = in_.readLine(kLongestLine + 1);
+    const QByteArray line = readSome();
     if (line.isEmpty() && (in_.atEnd() || !in_.waitForReadyRead(-1))) return std::nullopt;
     if (!line.endsWith('\n') && line.size() >= kLongestLine) {
       // Passed over to the line's end without keeping it.
       while (!in_.atEnd() || in_.waitForReadyRead(-1)) {
-        const QByteArray rest = in_.readLine(kLongestLine + 1);
+        const QByteArray rest = readSome();
         if (rest.isEmpty() || rest.endsWith('\n')) break;
       }
       refused("line " + std::to_string(line_) + ": too long");

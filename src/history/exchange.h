@@ -55,7 +55,12 @@ class RecordReader {
   long line() const { return line_; }
 
  private:
+  // The next line, or as much of it as kLongestLine and a byte; it lasts
+  // until the next read.
+  QByteArray readSome();
+
   QIODevice& in_;
+  QByteArray buffer_;
   long line_ = 0;
 };
 

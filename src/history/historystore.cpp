@@ -104,27 +104,41 @@ constexpr auto kPracticeAnswers = "practice_answers";
 // SQLite's own codes for a file that is not a database, or a damaged one.
 const QStringList kUnreadable = {QStringLiteral("26"), QStringLiteral("11")};
 
-QString encodeRolls(const std::vector<rules::Dice>& rolls) {
-  QStringList out;
+std::string encodeRolls(const std::vector<rules::Dice>& rolls) {
+  std::string out;
   for (const rules::Dice& dice : rolls) {
-    QString faces;
-    for (const int face : dice) faces += QChar(u'0' + face);
-    out << faces;
+    if (!out.empty()) out += ',';
+    for (const int face : dice) out += static_cast<char>('0' + face);
   }
-  // Not a null text, which SQLite would take for NULL.
-  return out.isEmpty() ? QStringLiteral("") : out.join(u',');
+  return out;
 }
 
-QString encodeHolds(const std::vector<Held>& holds) {
-  QStringList out;
+std::string encodeHolds(const std::vector<Held>& holds) {
+  std::string out;
   for (const Held& held : holds) {
-    QString dice;
+    if (&held != holds.data()) out += ',';
+    const std::size_t before = out.size();
     for (std::size_t die = 0; die < held.size(); ++die) {
-      if (held[die]) dice += QChar(u'1' + static_cast<char16_t>(die));
+      if (held[die]) out += static_cast<char>('1' + die);
     }
-    out << (dice.isEmpty() ? QStringLiteral("-") : dice);
+    if (out.size() == before) out += '-';
   }
-  return out.isEmpty() ? QStringLiteral("") : out.join(u',');
+  return out;
+}
+
+// A game's turns as one JSON array, [[turn, "rolls", "holds", entry,
+// scratch, points], ...], for one statement: binding a statement's
+// parameters costs more than writing its rows.
+std::string turnsJson(const std::vector<Turn>& turns) {
+  std::string out = "[";
+  for (std::size_t n = 0; n < turns.size(); ++n) {
+    const Turn& t = turns[n];
+    if (n > 0) out += ',';
+    out += '[' + std::to_string(n + 1) + ",\"" + encodeRolls(t.rolls) + "\",\"" + encodeHolds(t.holds) + "\"," +
+           (t.entry ? std::to_string(*t.entry) : "null") + ',' + (t.scratch ? '1' : '0') + ',' +
+           std::to_string(t.points) + ']';
+  }
+  return out + ']';
 }
 
 // Read a character at a time: the history's whole list of games is read
@@ -304,7 +318,7 @@ bool HistoryStore::migrate() {
 
 struct HistoryStore::Statements {
   explicit Statements(const QSqlDatabase& db)
-      : known(db), game(db), key(db), forget(db), turn(db), alone(db), opponent(db) {
+      : known(db), game(db), key(db), forget(db), turns(db), alone(db), opponent(db) {
     known.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
     game.prepare(QStringLiteral(
         "INSERT INTO games(uid, started, ended, finished, bonus_above, bonus_points, five_equal_full_house, total,"
@@ -313,10 +327,12 @@ struct HistoryStore::Statements {
         " total = excluded.total, bonus = excluded.bonus, place = excluded.place"));
     key.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
     forget.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
-    turn.prepare(
-        QStringLiteral("INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points) VALUES(?, ?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
-                       " entry = excluded.entry, scratch = excluded.scratch, points = excluded.points"));
+    turns.prepare(QStringLiteral(
+        "INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points)"
+        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'),"
+        " json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]') FROM json_each(?)"
+        " WHERE true ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
+        " entry = excluded.entry, scratch = excluded.scratch, points = excluded.points"));
     alone.prepare(QStringLiteral("DELETE FROM opponents WHERE game = ?"));
     opponent.prepare(QStringLiteral("INSERT INTO opponents(game, seat, name, level, total) VALUES(?, ?, ?, ?, ?)"));
   }
@@ -325,7 +341,7 @@ struct HistoryStore::Statements {
   QSqlQuery game;
   QSqlQuery key;
   QSqlQuery forget;
-  QSqlQuery turn;
+  QSqlQuery turns;
   QSqlQuery alone;
   QSqlQuery opponent;
 };
@@ -356,17 +372,9 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
   s.key.finish();
   s.forget.addBindValue(key);
   if (!s.forget.exec()) return (why = s.forget.lastError().text()), false;
-  for (std::size_t n = 0; n < game.turns.size(); ++n) {
-    const Turn& t = game.turns[n];
-    s.turn.addBindValue(key);
-    s.turn.addBindValue(static_cast<int>(n) + 1);
-    s.turn.addBindValue(encodeRolls(t.rolls));
-    s.turn.addBindValue(encodeHolds(t.holds));
-    s.turn.addBindValue(optional(t.entry ? std::optional<int>(*t.entry) : std::nullopt));
-    s.turn.addBindValue(t.scratch ? 1 : 0);
-    s.turn.addBindValue(t.points);
-    if (!s.turn.exec()) return (why = s.turn.lastError().text()), false;
-  }
+  s.turns.addBindValue(key);
+  s.turns.addBindValue(QString::fromStdString(turnsJson(game.turns)));
+  if (!s.turns.exec()) return (why = s.turns.lastError().text()), false;
   s.alone.addBindValue(key);
   if (!s.alone.exec()) return (why = s.alone.lastError().text()), false;
   for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
