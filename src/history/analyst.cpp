@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "advisor/analysis.h"
@@ -37,7 +38,7 @@ struct Work {
 // Analyses a batch on two threads, which take its games one at a time: the
 // advisor's queries are const, and each thread keeps its own worked turns.
 // Meanwhile `alongside` runs on this thread before it joins in, so that the
-// last batch is kept while this one is analysed.
+// last batch is kept, and the next read, while this one is analysed.
 std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::function<void()>& alongside,
                                    const std::stop_token& stop) {
   std::vector<std::optional<Analysed>> out(batch.size());
@@ -77,16 +78,25 @@ std::shared_ptr<const advisor::Advisor> Advisors::of(const rules::Parameters& ru
 void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
                          const std::function<void(int, int)>& progress, const std::stop_token& stop) {
   HistoryStore store(historyPath);
-  const std::vector<GameRecord> games = store.unanalysed();
-  const int all = static_cast<int>(games.size());
-  Advisors advisors(cacheFolder);
-  // Kept a batch at a time: one transaction for many games.
+  // Read and kept a batch at a time: one transaction for many games, and
+  // no more of them in memory than two batches.
   constexpr std::size_t kBatch = 200;
+  const int all = store.unanalysedCount();
+  auto unread = static_cast<std::size_t>(all);  // games that came later wait for the next run
+  const auto read = [&](const std::optional<std::string>& after) {
+    std::vector<GameRecord> games = store.unanalysed(std::min(kBatch, unread), after);
+    unread -= games.size();
+    return games;
+  };
+  Advisors advisors(cacheFolder);
+  std::vector<GameRecord> games = unread > 0 ? read(std::nullopt) : std::vector<GameRecord>{};
+  std::vector<GameRecord> following;
   std::vector<Analysed> found;
   std::size_t foundIn = 0;  // the games of the batch found came from
   int done = 0;
   bool kept = true;
-  const auto keep = [&] {
+  const auto keepAndRead = [&] {
+    if (unread > 0 && !games.empty()) following = read(games.back().id);
     if (foundIn == 0) return;
     kept = kept && store.saveAnalyses(found);
     if (!kept) return;
@@ -94,19 +104,20 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
     foundIn = 0;
     if (done < all) progress(done, all - done);
   };
-  for (std::size_t from = 0; from < games.size(); from += kBatch) {
+  while (!games.empty()) {
     std::vector<Work> batch;
-    for (std::size_t n = from; n < std::min(from + kBatch, games.size()); ++n) {
-      auto advisor = advisors.of(games[n].rules, stop);
+    for (const GameRecord& game : games) {
+      auto advisor = advisors.of(game.rules, stop);
       if (!advisor) return;
-      batch.push_back({&games[n], std::move(advisor)});
+      batch.push_back({&game, std::move(advisor)});
     }
-    std::vector<Analysed> next = analyseBatch(batch, keep, stop);
+    std::vector<Analysed> next = analyseBatch(batch, keepAndRead, stop);
     if (stop.stop_requested() || !kept) return;
     found = std::move(next);
     foundIn = batch.size();
+    games = std::exchange(following, {});
   }
-  keep();
+  keepAndRead();
   if (kept) progress(done, all - done);
 }
 

@@ -29,14 +29,16 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
     return 1;
   }
   if (option == QLatin1String("--export-history")) {
-    const std::vector<GameRecord> games = store.games();
+    QFile out(file);
+    if (!openFile(out, file, QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+    GameWriter writer(out, Format::kJsonLines);
+    // A store opened read-only has its problem for writing, but reads.
+    const bool written = store.eachGame([&writer](const GameRecord& game) { return writer.write(game); });
     if (store.readFailed()) {
       say(store.lastProblem());
       return 1;
     }
-    QFile out(file);
-    if (!openFile(out, file, QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-    if (!writeJsonLines(out, games) || !out.flush() || out.error() != QFileDevice::NoError) {
+    if (!written || !writer.ok() || !out.flush() || out.error() != QFileDevice::NoError) {
       say(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
       return 1;
     }
@@ -45,15 +47,23 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
 
   QFile in(file);
   if (!openFile(in, file, QIODevice::ReadOnly)) return 1;
-  const ReadGames read = readJsonLines(in);
-  for (const std::string& error : read.errors) say(QString::fromStdString(error));
-  const std::optional<int> added = store.merge(read.games);
+  RecordReader reader(in);
+  int read = 0;
+  bool refused = false;
+  const std::optional<int> added = store.merge([&]() -> std::optional<GameRecord> {
+    std::optional<GameRecord> game = reader.next([&refused](const std::string& error) {
+      say(QString::fromStdString(error));
+      refused = true;
+    });
+    if (game) ++read;
+    return game;
+  });
   if (!added) {
     say(*store.problem());
     return 1;
   }
-  say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read.games.size() - *added));
-  return read.errors.empty() ? 0 : 2;
+  say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read - *added));
+  return refused ? 2 : 0;
 }
 
 }  // namespace korvex::history

@@ -1,61 +1,87 @@
 #include "history/exchange.h"
 
+#include <algorithm>
+
 #include "history/recordjson.h"
 
 namespace korvex::history {
 
 namespace {
 
-bool put(QIODevice& out, const std::string& line) {
-  return out.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
+template <class Games>
+bool writeAll(QIODevice& out, Format format, const Games& games) {
+  GameWriter writer(out, format);
+  for (const GameRecord& game : games) {
+    if (!writer.write(game)) return false;
+  }
+  return writer.ok();
 }
 
 }  // namespace
 
-bool writeJsonLines(QIODevice& out, const std::vector<GameRecord>& games) {
-  for (const GameRecord& game : games) {
-    if (!put(out, toJson(game) + "\n")) return false;
-  }
-  return true;
+GameWriter::GameWriter(QIODevice& out, Format format) : out_(out), format_(format) {
+  if (format_ == Format::kCsv) put("id,started,ended,finished,total,bonus,place\n");
 }
 
-bool writeCsv(QIODevice& out, const std::vector<GameRecord>& games) {
-  if (!put(out, "id,started,ended,finished,total,bonus,place\n")) return false;
-  for (const GameRecord& g : games) {
-    // Ids and times are letters, digits and punctuation without commas or
-    // quotes (the reader refuses others), so no field needs quoting.
-    const std::string line = g.id + "," + g.started + "," + g.ended.value_or("") + "," +
-                             (g.finished ? "true" : "false") + "," + std::to_string(g.total) + "," +
-                             std::to_string(g.bonus) + "," + (g.place ? std::to_string(*g.place) : "") + "\n";
-    if (!put(out, line)) return false;
+bool GameWriter::put(const std::string& text) {
+  ok_ = ok_ && out_.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+  return ok_;
+}
+
+bool GameWriter::write(const GameRecord& g) {
+  if (format_ == Format::kJsonLines) return put(toJson(g) + "\n");
+  // Ids and times are letters, digits and punctuation without commas or
+  // quotes (the reader refuses others), so no field needs quoting.
+  return put(g.id + "," + g.started + "," + g.ended.value_or("") + "," + (g.finished ? "true" : "false") + "," +
+             std::to_string(g.total) + "," + std::to_string(g.bonus) + "," + (g.place ? std::to_string(*g.place) : "") +
+             "\n");
+}
+
+bool writeJsonLines(QIODevice& out, const std::vector<GameRecord>& games) {
+  return writeAll(out, Format::kJsonLines, games);
+}
+
+bool writeCsv(QIODevice& out, const std::vector<GameRecord>& games) { return writeAll(out, Format::kCsv, games); }
+
+QByteArray RecordReader::readSome() {
+  // Into one buffer for every line: a line's own buffer of the longest
+  // size was most of an import's time.
+  if (buffer_.isEmpty()) buffer_.resize(kLongestLine + 2);
+  const qint64 read = in_.readLine(buffer_.data(), buffer_.size());
+  return QByteArray::fromRawData(buffer_.constData(), std::max<qint64>(read, 0));
+}
+
+std::optional<GameRecord> RecordReader::next(const std::function<void(const std::string&)>& refused) {
+  for (;;) {
+    ++line_;
+    const QByteArray line = readSome();
+    if (line.isEmpty() && (in_.atEnd() || !in_.waitForReadyRead(-1))) return std::nullopt;
+    if (!line.endsWith('\n') && line.size() >= kLongestLine) {
+      // Passed over to the line's end without keeping it.
+      while (!in_.atEnd() || in_.waitForReadyRead(-1)) {
+        const QByteArray rest = readSome();
+        if (rest.isEmpty() || rest.endsWith('\n')) break;
+      }
+      refused("line " + std::to_string(line_) + ": too long");
+      continue;
+    }
+    // A byte-order mark that some editors put before UTF-8 text.
+    const qsizetype mark = line_ == 1 && line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray text = QByteArray::fromRawData(line.constData() + mark, line.size() - mark);
+    if (text.trimmed().isEmpty()) continue;
+    ParsedRecord parsed = fromJson(text);
+    if (parsed.record) return std::move(parsed.record);
+    refused("line " + std::to_string(line_) + ": " + parsed.error);
   }
-  return true;
 }
 
 ReadGames readJsonLines(QIODevice& in) {
   ReadGames read;
-  for (long number = 1;; ++number) {
-    QByteArray line = in.readLine(kLongestLine + 1);
-    if (line.isEmpty() && (in.atEnd() || !in.waitForReadyRead(-1))) break;
-    if (!line.endsWith('\n') && line.size() >= kLongestLine) {
-      // Passed over to the line's end without keeping it.
-      while (!in.atEnd() || in.waitForReadyRead(-1)) {
-        const QByteArray rest = in.readLine(kLongestLine + 1);
-        if (rest.isEmpty() || rest.endsWith('\n')) break;
-      }
-      read.errors.push_back("line " + std::to_string(number) + ": too long");
-      continue;
-    }
-    // A byte-order mark that some editors put before UTF-8 text.
-    if (number == 1 && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
-    if (line.trimmed().isEmpty()) continue;
-    ParsedRecord parsed = fromJson(line);
-    if (parsed.record) {
-      read.games.push_back(std::move(*parsed.record));
-      read.lines.push_back(number);
-    } else {
-      read.errors.push_back("line " + std::to_string(number) + ": " + parsed.error);
-    }
+  RecordReader reader(in);
+  const auto refused = [&read](const std::string& error) { read.errors.push_back(error); };
+  for (std::optional<GameRecord> game = reader.next(refused); game; game = reader.next(refused)) {
+    read.games.push_back(std::move(*game));
+    read.lines.push_back(reader.line());
   }
   return read;
 }

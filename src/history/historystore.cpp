@@ -88,7 +88,18 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " total INTEGER NOT NULL,"
         " PRIMARY KEY(game, seat)) WITHOUT ROWID",
     },
+    {
+        // Every reading of the games goes in the order they were started.
+        "CREATE INDEX games_by_start ON games(started)",
+    },
 };
+
+// An import looks at no more than this many games a transaction, so that a
+// write of the window's waits a moment at most.
+constexpr int kGamesPerTransaction = 250;
+
+// Chooses the games after the game with a given id, in the order they are read.
+constexpr auto kAfter = "(g.started, g.id) > (SELECT started, id FROM games WHERE uid = ?)";
 
 constexpr auto kPracticeAnswers = "practice_answers";
 
@@ -180,27 +191,41 @@ const QStringList& expectedSchema(int version) {
   return schemas.at(static_cast<std::size_t>(version));
 }
 
-QString encodeRolls(const std::vector<rules::Dice>& rolls) {
-  QStringList out;
+std::string encodeRolls(const std::vector<rules::Dice>& rolls) {
+  std::string out;
   for (const rules::Dice& dice : rolls) {
-    QString faces;
-    for (const int face : dice) faces += QChar(u'0' + face);
-    out << faces;
+    if (!out.empty()) out += ',';
+    for (const int face : dice) out += static_cast<char>('0' + face);
   }
-  // Not a null text, which SQLite would take for NULL.
-  return out.isEmpty() ? QStringLiteral("") : out.join(u',');
+  return out;
 }
 
-QString encodeHolds(const std::vector<Held>& holds) {
-  QStringList out;
+std::string encodeHolds(const std::vector<Held>& holds) {
+  std::string out;
   for (const Held& held : holds) {
-    QString dice;
+    if (&held != holds.data()) out += ',';
+    const std::size_t before = out.size();
     for (std::size_t die = 0; die < held.size(); ++die) {
-      if (held[die]) dice += QChar(u'1' + static_cast<char16_t>(die));
+      if (held[die]) out += static_cast<char>('1' + die);
     }
-    out << (dice.isEmpty() ? QStringLiteral("-") : dice);
+    if (out.size() == before) out += '-';
   }
-  return out.isEmpty() ? QStringLiteral("") : out.join(u',');
+  return out;
+}
+
+// A game's turns as one JSON array, [[turn, "rolls", "holds", entry,
+// scratch, points], ...], for one statement: binding a statement's
+// parameters costs more than writing its rows.
+std::string turnsJson(const std::vector<Turn>& turns) {
+  std::string out = "[";
+  for (std::size_t n = 0; n < turns.size(); ++n) {
+    const Turn& t = turns[n];
+    if (n > 0) out += ',';
+    out += '[' + std::to_string(n + 1) + ",\"" + encodeRolls(t.rolls) + "\",\"" + encodeHolds(t.holds) + "\"," +
+           (t.entry ? std::to_string(*t.entry) : "null") + ',' + (t.scratch ? '1' : '0') + ',' +
+           std::to_string(t.points) + ']';
+  }
+  return out + ']';
 }
 
 // Read a character at a time: the history's whole list of games is read
@@ -268,6 +293,7 @@ HistoryStore::HistoryStore(const QString& path, int busyMs, Check check) : path_
 }
 
 HistoryStore::~HistoryStore() {
+  statements_.reset();
   if (QSqlDatabase::contains(connection_)) {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
@@ -436,14 +462,44 @@ bool HistoryStore::migrate() {
   return true;
 }
 
+struct HistoryStore::Statements {
+  explicit Statements(const QSqlDatabase& db)
+      : known(db), game(db), key(db), forget(db), turns(db), alone(db), opponent(db) {
+    known.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
+    game.prepare(QStringLiteral(
+        "INSERT INTO games(uid, started, ended, finished, bonus_above, bonus_points, five_equal_full_house, total,"
+        " bonus, place) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT(uid) DO UPDATE SET ended = excluded.ended, finished = excluded.finished,"
+        " total = excluded.total, bonus = excluded.bonus, place = excluded.place"));
+    key.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
+    forget.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
+    turns.prepare(QStringLiteral(
+        "INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points)"
+        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'),"
+        " json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]') FROM json_each(?)"
+        " WHERE true ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
+        " entry = excluded.entry, scratch = excluded.scratch, points = excluded.points"));
+    alone.prepare(QStringLiteral("DELETE FROM opponents WHERE game = ?"));
+    opponent.prepare(QStringLiteral("INSERT INTO opponents(game, seat, name, level, total) VALUES(?, ?, ?, ?, ?)"));
+  }
+
+  QSqlQuery known;
+  QSqlQuery game;
+  QSqlQuery key;
+  QSqlQuery forget;
+  QSqlQuery turns;
+  QSqlQuery alone;
+  QSqlQuery opponent;
+};
+
+HistoryStore::Statements& HistoryStore::statements() {
+  if (!statements_) statements_ = std::make_unique<Statements>(QSqlDatabase::database(connection_, false));
+  return *statements_;
+}
+
 bool HistoryStore::saveIn(const GameRecord& game, QSqlError& why) {
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  q.prepare(QStringLiteral(
-      "INSERT INTO games(uid, started, ended, finished, bonus_above, bonus_points, five_equal_full_house, total,"
-      " bonus, place) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-      " ON CONFLICT(uid) DO UPDATE SET ended = excluded.ended, finished = excluded.finished,"
-      " total = excluded.total, bonus = excluded.bonus, place = excluded.place"));
+  Statements& s = statements();
+  QSqlQuery& q = s.game;
   q.addBindValue(QString::fromStdString(game.id));
   q.addBindValue(QString::fromStdString(game.started));
   q.addBindValue(optional(game.ended));
@@ -456,40 +512,25 @@ bool HistoryStore::saveIn(const GameRecord& game, QSqlError& why) {
   q.addBindValue(optional(game.place));
   why = QSqlError(QStringLiteral("no game stored"), {}, QSqlError::UnknownError);
   if (!q.exec()) return (why = q.lastError()), false;
-  q.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
-  q.addBindValue(QString::fromStdString(game.id));
-  if (!q.exec() || !q.next()) return (why = q.lastError()), false;
-  const qlonglong key = q.value(0).toLongLong();
-  q.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
-  q.addBindValue(key);
-  if (!q.exec()) return (why = q.lastError()), false;
-  q.prepare(
-      QStringLiteral("INSERT INTO turns(game, turn, rolls, holds, entry, scratch, points) VALUES(?, ?, ?, ?, ?, ?, ?)"
-                     " ON CONFLICT(game, turn) DO UPDATE SET rolls = excluded.rolls, holds = excluded.holds,"
-                     " entry = excluded.entry, scratch = excluded.scratch, points = excluded.points"));
-  for (std::size_t n = 0; n < game.turns.size(); ++n) {
-    const Turn& t = game.turns[n];
-    q.addBindValue(key);
-    q.addBindValue(static_cast<int>(n) + 1);
-    q.addBindValue(encodeRolls(t.rolls));
-    q.addBindValue(encodeHolds(t.holds));
-    q.addBindValue(optional(t.entry ? std::optional<int>(*t.entry) : std::nullopt));
-    q.addBindValue(t.scratch ? 1 : 0);
-    q.addBindValue(t.points);
-    if (!q.exec()) return (why = q.lastError()), false;
-  }
-  q.prepare(QStringLiteral("DELETE FROM opponents WHERE game = ?"));
-  q.addBindValue(key);
-  if (!q.exec()) return (why = q.lastError()), false;
-  q.prepare(QStringLiteral("INSERT INTO opponents(game, seat, name, level, total) VALUES(?, ?, ?, ?, ?)"));
+  s.key.addBindValue(QString::fromStdString(game.id));
+  if (!s.key.exec() || !s.key.next()) return (why = s.key.lastError()), false;
+  const qlonglong key = s.key.value(0).toLongLong();
+  s.key.finish();
+  s.forget.addBindValue(key);
+  if (!s.forget.exec()) return (why = s.forget.lastError()), false;
+  s.turns.addBindValue(key);
+  s.turns.addBindValue(QString::fromStdString(turnsJson(game.turns)));
+  if (!s.turns.exec()) return (why = s.turns.lastError()), false;
+  s.alone.addBindValue(key);
+  if (!s.alone.exec()) return (why = s.alone.lastError()), false;
   for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
     const OpponentResult& o = game.opponents[seat];
-    q.addBindValue(key);
-    q.addBindValue(static_cast<int>(seat));
-    q.addBindValue(QString::fromStdString(o.name));
-    q.addBindValue(QString::fromStdString(o.level));
-    q.addBindValue(o.total);
-    if (!q.exec()) return (why = q.lastError()), false;
+    s.opponent.addBindValue(key);
+    s.opponent.addBindValue(static_cast<int>(seat));
+    s.opponent.addBindValue(QString::fromStdString(o.name));
+    s.opponent.addBindValue(QString::fromStdString(o.level));
+    s.opponent.addBindValue(o.total);
+    if (!s.opponent.exec()) return (why = s.opponent.lastError()), false;
   }
   return true;
 }
@@ -507,150 +548,229 @@ bool HistoryStore::save(const GameRecord& game) {
   return failWrite(why);
 }
 
-std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
+std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next) {
   if (!usable_) return std::nullopt;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    failWrite(q.lastError());
-    return std::nullopt;
-  }
+  Statements& s = statements();
   int added = 0;
-  for (const GameRecord& game : games) {
-    q.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
-    q.addBindValue(QString::fromStdString(game.id));
-    QSqlError why;
-    if (q.exec() && q.next()) continue;
-    if (!q.isActive() || !saveIn(game, why)) {
-      if (!why.isValid()) why = q.lastError();
-      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-      failWrite(why);
-      return std::nullopt;
-    }
-    ++added;
-  }
-  if (!q.exec(QStringLiteral("COMMIT"))) {
+  int inTransaction = 0;
+  QSqlError why;
+  const auto failed = [&] {
+    if (!why.isValid()) why = q.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    failWrite(q.lastError());
+    failWrite(why);
     return std::nullopt;
+  };
+  for (std::optional<GameRecord> game = next(); game; game = next()) {
+    if (inTransaction == 0 && !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed();
+    ++inTransaction;
+    s.known.addBindValue(QString::fromStdString(game->id));
+    if (!s.known.exec()) return (why = s.known.lastError()), failed();
+    const bool known = s.known.next();
+    s.known.finish();
+    if (!known) {
+      if (!saveIn(*game, why)) return failed();
+      ++added;
+    }
+    if (inTransaction == kGamesPerTransaction) {
+      if (!q.exec(QStringLiteral("COMMIT"))) return failed();
+      inTransaction = 0;
+    }
   }
+  if (inTransaction > 0 && !q.exec(QStringLiteral("COMMIT"))) return failed();
   return added;
 }
 
+std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
+  auto next = games.begin();
+  return merge([&]() -> std::optional<GameRecord> {
+    if (next == games.end()) return std::nullopt;
+    return *next++;
+  });
+}
+
 std::vector<GameRecord> HistoryStore::games(const std::optional<std::string>& id) {
-  return gamesWhere(id ? QStringLiteral("WHERE uid = ?") : QString(), id);
-}
-
-std::vector<GameRecord> HistoryStore::unanalysed() {
-  return gamesWhere(
-      QStringLiteral("WHERE finished = 1 AND NOT EXISTS (SELECT 1 FROM analyses a WHERE a.game = games.id)"), {});
-}
-
-std::vector<GameRecord> HistoryStore::gamesWhere(const QString& where, const std::optional<std::string>& bound) {
   std::vector<GameRecord> games;
-  if (!usable_) return games;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  const auto chosen = [&](const QString& query) {
-    q.prepare(query.arg(where));
-    if (bound) q.addBindValue(QString::fromStdString(*bound));
-    return q.exec();
+  const auto keep = [&games](GameRecord&& game) {
+    games.push_back(std::move(game));
+    return true;
   };
-  std::map<qlonglong, std::size_t> index;
-  if (!chosen(QStringLiteral("SELECT id, uid, started, ended, finished, bonus_above, bonus_points,"
-                             " five_equal_full_house, total, bonus, place FROM games %1 ORDER BY started, id"))) {
-    failRead(q.lastError());
-    return games;
-  }
-  while (q.next()) {
-    GameRecord g;
-    g.id = q.value(1).toString().toStdString();
-    g.started = q.value(2).toString().toStdString();
-    if (!q.value(3).isNull()) g.ended = q.value(3).toString().toStdString();
-    g.finished = q.value(4).toInt() != 0;
-    g.rules = {q.value(5).toInt(), q.value(6).toInt(), q.value(7).toInt() != 0};
-    g.total = q.value(8).toInt();
-    g.bonus = q.value(9).toInt();
-    g.place = optionalInt(q.value(10));
-    index[q.value(0).toLongLong()] = games.size();
-    games.push_back(std::move(g));
-  }
-  if (!chosen(QStringLiteral("SELECT game, rolls, holds, entry, scratch, points FROM turns"
-                             " WHERE game IN (SELECT id FROM games %1) ORDER BY game, turn"))) {
-    failRead(q.lastError());
+  if (!(id ? gamesWhere(QStringLiteral("WHERE g.uid = ?"), {QString::fromStdString(*id)}, {}, keep)
+           : gamesWhere({}, {}, {}, keep))) {
     return {};
-  }
-  while (q.next()) {
-    const auto found = index.find(q.value(0).toLongLong());
-    if (found == index.end()) continue;
-    Turn t;
-    t.rolls = decodeRolls(q.value(1).toString());
-    t.holds = decodeHolds(q.value(2).toString());
-    if (!q.value(3).isNull()) t.entry = static_cast<Row>(q.value(3).toInt());
-    t.scratch = q.value(4).toInt() != 0;
-    t.points = q.value(5).toInt();
-    games[found->second].turns.push_back(std::move(t));
-  }
-  if (!chosen(QStringLiteral("SELECT game, name, level, total FROM opponents"
-                             " WHERE game IN (SELECT id FROM games %1) ORDER BY game, seat"))) {
-    failRead(q.lastError());
-    return {};
-  }
-  while (q.next()) {
-    const auto found = index.find(q.value(0).toLongLong());
-    if (found == index.end()) continue;
-    games[found->second].opponents.push_back(
-        {q.value(1).toString().toStdString(), q.value(2).toString().toStdString(), q.value(3).toInt()});
   }
   return games;
 }
 
-std::vector<GameSummary> HistoryStore::summaries() {
-  std::vector<GameSummary> games;
-  if (!usable_) return games;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  // One row a game: its entries folded into "row:points" pairs.
-  if (!q.exec(QStringLiteral("SELECT g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
-                             " (SELECT group_concat(t.entry || ':' || t.points) FROM turns t"
-                             "  WHERE t.game = g.id AND t.entry IS NOT NULL),"
-                             " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders,"
-                             " (SELECT group_concat(o.level || ':' || o.total) FROM opponents o WHERE o.game = g.id)"
-                             " FROM games g"
-                             " LEFT JOIN analyses a ON a.game = g.id ORDER BY g.started, g.id"))) {
-    failRead(q.lastError());
-    return games;
+bool HistoryStore::eachGame(const std::function<bool(const GameRecord&)>& take) {
+  return gamesWhere({}, {}, {}, [&take](GameRecord&& game) { return take(game); });
+}
+
+namespace {
+
+constexpr auto kUnanalysed = "g.finished = 1 AND NOT EXISTS (SELECT 1 FROM analyses a WHERE a.game = g.id)";
+
+}  // namespace
+
+std::vector<GameRecord> HistoryStore::unanalysed(std::size_t most, const std::optional<std::string>& after) {
+  std::vector<GameRecord> games;
+  QString where = QStringLiteral("WHERE ") + QLatin1String(kUnanalysed);
+  QVariantList binds;
+  if (after) {
+    where += QStringLiteral(" AND ") + QLatin1String(kAfter);
+    binds << QString::fromStdString(*after);
   }
-  while (q.next()) {
-    GameSummary g;
-    g.id = q.value(0).toString().toStdString();
-    g.started = q.value(1).toString().toStdString();
-    g.finished = q.value(2).toInt() != 0;
-    g.total = q.value(3).toInt();
-    g.bonus = q.value(4).toInt();
-    g.place = optionalInt(q.value(5));
-    const QString entries = q.value(6).toString();
-    for (const QStringView pair : QStringView(entries).split(u',', Qt::SkipEmptyParts)) {
-      const qsizetype colon = pair.indexOf(u':');
-      const int row = pair.left(colon).toInt();
-      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
-    }
-    if (!q.value(7).isNull()) {
-      g.analysis = AnalysisFigures{q.value(7).toDouble(),
-                                   q.value(8).toDouble(),
-                                   q.value(9).toInt(),
-                                   {q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt()}};
-    }
-    const QString opponents = q.value(13).toString();
-    for (const QStringView pair : QStringView(opponents).split(u',', Qt::SkipEmptyParts)) {
-      const qsizetype colon = pair.lastIndexOf(u':');
-      g.opponents.push_back({{}, pair.left(colon).toString().toStdString(), pair.mid(colon + 1).toInt()});
-    }
-    games.push_back(std::move(g));
-  }
+  gamesWhere(where, binds, QStringLiteral("LIMIT %1").arg(most), [&games](GameRecord&& game) {
+    games.push_back(std::move(game));
+    return true;
+  });
   return games;
+}
+
+int HistoryStore::unanalysedCount() {
+  if (!usable_) return 0;
+  QSqlQuery q(QSqlDatabase::database(connection_, false));
+  if (q.exec(QStringLiteral("SELECT count(*) FROM games g WHERE ") + QLatin1String(kUnanalysed)) && q.next()) {
+    return q.value(0).toInt();
+  }
+  failRead(q.lastError());
+  return 0;
+}
+
+namespace {
+
+// The rows of a query that lists them game by game, in the order the games
+// are read, with the game in column 0: read alongside the games, so that
+// no game waits in memory for its rows.
+class RowsByGame {
+ public:
+  explicit RowsByGame(QSqlQuery& q) : q_(q) { step(); }
+  // Whether the row at hand is one of game `key`'s.
+  bool of(qlonglong key) const { return game_ == key; }
+  const QSqlQuery& row() const { return q_; }
+  void step() { game_ = q_.next() ? std::optional(q_.value(0).toLongLong()) : std::nullopt; }
+
+ private:
+  QSqlQuery& q_;
+  std::optional<qlonglong> game_;
+};
+
+}  // namespace
+
+namespace {
+
+// The opponents of the games a clause chooses, as %1, with `fields` of theirs.
+QString opponentsOf(QLatin1String fields) {
+  return QStringLiteral("SELECT g.id, ") + fields +
+         QStringLiteral(" FROM games g JOIN opponents o ON o.game = g.id %1 ORDER BY g.started, g.id, o.seat");
+}
+
+}  // namespace
+
+bool HistoryStore::readSideBySide(std::initializer_list<std::pair<QSqlQuery&, QString>> queries, const QString& where,
+                                  const QVariantList& binds) {
+  // Begun one after another, they read the same state of the file.
+  for (const auto& [q, query] : queries) {
+    q.setForwardOnly(true);
+    q.prepare(QString(query).replace(QLatin1String("%1"), where));
+    for (const QVariant& bound : binds) q.addBindValue(bound);
+    if (!q.exec()) return failRead(q.lastError());
+  }
+  return true;
+}
+
+bool HistoryStore::gamesWhere(const QString& where, const QVariantList& binds, const QString& limit,
+                              const std::function<bool(GameRecord&&)>& take) {
+  if (!usable_) return false;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery games(db), turns(db), opponents(db);
+  if (!readSideBySide({{games, QStringLiteral("SELECT g.id, g.uid, g.started, g.ended, g.finished, g.bonus_above,"
+                                              " g.bonus_points, g.five_equal_full_house, g.total, g.bonus, g.place"
+                                              " FROM games g %1 ORDER BY g.started, g.id ")
+                                   .append(limit)},
+                       {turns, QStringLiteral("SELECT g.id, t.rolls, t.holds, t.entry, t.scratch, t.points FROM games g"
+                                              " JOIN turns t ON t.game = g.id %1 ORDER BY g.started, g.id, t.turn")},
+                       {opponents, opponentsOf(QLatin1String("o.name, o.level, o.total"))}},
+                      where, binds)) {
+    return false;
+  }
+  RowsByGame turnRows(turns), opponentRows(opponents);
+  while (games.next()) {
+    const qlonglong key = games.value(0).toLongLong();
+    GameRecord g;
+    g.id = games.value(1).toString().toStdString();
+    g.started = games.value(2).toString().toStdString();
+    if (!games.value(3).isNull()) g.ended = games.value(3).toString().toStdString();
+    g.finished = games.value(4).toInt() != 0;
+    g.rules = {games.value(5).toInt(), games.value(6).toInt(), games.value(7).toInt() != 0};
+    g.total = games.value(8).toInt();
+    g.bonus = games.value(9).toInt();
+    g.place = optionalInt(games.value(10));
+    for (; turnRows.of(key); turnRows.step()) {
+      const QSqlQuery& q = turnRows.row();
+      Turn t;
+      t.rolls = decodeRolls(q.value(1).toString());
+      t.holds = decodeHolds(q.value(2).toString());
+      if (!q.value(3).isNull()) t.entry = static_cast<Row>(q.value(3).toInt());
+      t.scratch = q.value(4).toInt() != 0;
+      t.points = q.value(5).toInt();
+      g.turns.push_back(std::move(t));
+    }
+    for (; opponentRows.of(key); opponentRows.step()) {
+      const QSqlQuery& q = opponentRows.row();
+      g.opponents.push_back(
+          {q.value(1).toString().toStdString(), q.value(2).toString().toStdString(), q.value(3).toInt()});
+    }
+    if (!take(std::move(g))) return true;
+  }
+  return games.lastError().type() == QSqlError::NoError || failRead(games.lastError());
+}
+
+std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string>& after) {
+  std::vector<GameSummary> summaries;
+  if (!usable_) return summaries;
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery games(db), entries(db), opponents(db);
+  if (!readSideBySide({{games, QStringLiteral("SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
+                                              " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders"
+                                              " FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
+                                              " ORDER BY g.started, g.id")},
+                       {entries, QStringLiteral("SELECT g.id, t.entry, t.points FROM games g"
+                                                " JOIN turns t ON t.game = g.id %1 ORDER BY g.started, g.id, t.turn")},
+                       {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
+                      after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
+                      after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
+    return summaries;
+  }
+  RowsByGame entryRows(entries), opponentRows(opponents);
+  while (games.next()) {
+    const qlonglong key = games.value(0).toLongLong();
+    GameSummary g;
+    g.id = games.value(1).toString().toStdString();
+    g.started = games.value(2).toString().toStdString();
+    g.finished = games.value(3).toInt() != 0;
+    g.total = games.value(4).toInt();
+    g.bonus = games.value(5).toInt();
+    g.place = optionalInt(games.value(6));
+    if (!games.value(7).isNull()) {
+      g.analysis = AnalysisFigures{games.value(7).toDouble(),
+                                   games.value(8).toDouble(),
+                                   games.value(9).toInt(),
+                                   {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
+    }
+    for (; entryRows.of(key); entryRows.step()) {
+      const QVariant entry = entryRows.row().value(1);
+      const int row = entry.isNull() ? -1 : entry.toInt();
+      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = entryRows.row().value(2).toInt();
+    }
+    for (; opponentRows.of(key); opponentRows.step()) {
+      g.opponents.push_back(
+          {{}, opponentRows.row().value(1).toString().toStdString(), opponentRows.row().value(2).toInt()});
+    }
+    summaries.push_back(std::move(g));
+  }
+  return summaries;
 }
 
 bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {

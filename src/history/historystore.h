@@ -2,8 +2,14 @@
 
 #include <QSqlError>
 #include <QString>
+#include <QVariantList>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/gamerecord.h"
@@ -11,13 +17,14 @@
 #include "history/summary.h"
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // The player's history: one SQLite database of every game played, written a
 // transaction an event. Every connection is its own object, for the thread
 // that made it.
 namespace korvex::history {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 // How long a write waits for another copy of the game off the window's
 // thread: an import commits every few hundred games, a statistics read is
 // short, so a lock held longer than this is a failure to tell.
@@ -83,16 +90,27 @@ class HistoryStore {
   // Stores the game, replacing what was stored of it. False, with the
   // problem set, when it could not.
   bool save(const GameRecord& game);
-  // Adds the games not stored yet, by id; a stored game stays as it is.
-  // Returns how many were added, or nothing when the database failed.
+  // Adds the games not stored yet, by id, taking each from `next` until it
+  // gives none; a stored game stays as it is. A transaction holds a few
+  // hundred games, so that another copy of the game never waits long.
+  // Returns how many were added, or nothing when the database failed; the
+  // batches before the failure stay.
+  std::optional<int> merge(const std::function<std::optional<GameRecord>()>& next);
   std::optional<int> merge(const std::vector<GameRecord>& games);
 
   // Every game, oldest first; or with `id`, that game alone if it is kept.
   std::vector<GameRecord> games(const std::optional<std::string>& id = std::nullopt);
-  // Every finished game with no analysis yet, oldest first.
-  std::vector<GameRecord> unanalysed();
-  // The figures of every game, oldest first, for the statistics.
-  std::vector<GameSummary> summaries();
+  // Hands every game to `take` as it is read, oldest first, until `take`
+  // returns false. False when the database failed.
+  bool eachGame(const std::function<bool(const GameRecord&)>& take);
+  // Up to `most` finished games with no analysis yet, oldest first, after
+  // the game `after` if given.
+  std::vector<GameRecord> unanalysed(std::size_t most, const std::optional<std::string>& after = std::nullopt);
+  // How many finished games have no analysis yet.
+  int unanalysedCount();
+  // The figures of every game, oldest first, for the statistics; with
+  // `after`, of the games after that one alone.
+  std::vector<GameSummary> summaries(const std::optional<std::string>& after = std::nullopt);
 
   // Keeps what the analysis of finished games found, by game id, in one
   // transaction; a game saved again loses its figures, to be analysed afresh,
@@ -118,9 +136,18 @@ class HistoryStore {
   std::optional<QSqlError> inspect(QSqlDatabase& db);
   bool useWriteAheadLog(QSqlDatabase& db);
   bool migrate();
-  // The games `where` chooses, a WHERE clause with `bound` for its one parameter, if any.
-  std::vector<GameRecord> gamesWhere(const QString& where, const std::optional<std::string>& bound);
+  // Hands the games `where` chooses (a clause on `g` with `binds` for its
+  // parameters, and `limit`) to `take`, oldest first, until it returns false.
+  bool gamesWhere(const QString& where, const QVariantList& binds, const QString& limit,
+                  const std::function<bool(GameRecord&&)>& take);
+  // Runs the statements that read the games side by side, each with the
+  // clause `where` for its %1 and `binds` for the clause's parameters.
+  bool readSideBySide(std::initializer_list<std::pair<QSqlQuery&, QString>> queries, const QString& where,
+                      const QVariantList& binds);
   bool saveIn(const GameRecord& game, QSqlError& why);
+  // The statements that store a game, prepared once for the connection.
+  struct Statements;
+  Statements& statements();
   bool fail(const QString& what);
   bool failRead(const QSqlError& error);
   bool failWrite(const QSqlError& error);
@@ -136,6 +163,7 @@ class HistoryStore {
   std::optional<QString> problem_;
   QString lastProblem_;
   QString setAside_;
+  std::unique_ptr<Statements> statements_;
 };
 
 }  // namespace korvex::history

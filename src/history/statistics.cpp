@@ -45,25 +45,26 @@ std::vector<int> lastOf(const std::vector<int>& totals, std::size_t count) {
 
 }  // namespace
 
-std::vector<GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period, const std::string& monthAgo) {
+std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period,
+                                      const std::string& monthAgo) {
+  const std::span<const GameSummary> all(games);
   switch (period) {
     case Period::kAll:
-      return games;
+      return all;
     case Period::kLast100Games:
-      return {games.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(100, games.size())), games.end()};
+      return all.last(std::min<std::size_t>(100, games.size()));
     case Period::kLast30Days:
       break;
   }
-  std::vector<GameSummary> recent;
-  // ISO 8601 times in UTC order as text does.
-  std::copy_if(games.begin(), games.end(), std::back_inserter(recent),
-               [&](const GameSummary& g) { return g.started >= monthAgo; });
-  return recent;
+  // ISO 8601 times in UTC order as text does, and the games are in that order.
+  const auto recent =
+      std::partition_point(games.begin(), games.end(), [&](const GameSummary& g) { return g.started < monthAgo; });
+  return all.subspan(static_cast<std::size_t>(recent - games.begin()));
 }
 
 namespace {
 
-std::vector<LevelResults> resultsByLevel(const std::vector<GameSummary>& games) {
+std::vector<LevelResults> resultsByLevel(std::span<const GameSummary> games) {
   struct Tally {
     LevelResults results;
     int games = 0;
@@ -96,7 +97,7 @@ std::vector<LevelResults> resultsByLevel(const std::vector<GameSummary>& games) 
 
 }  // namespace
 
-Statistics computeStatistics(const std::vector<GameSummary>& games) {
+Statistics computeStatistics(std::span<const GameSummary> games) {
   Statistics s;
   std::array<int, kRows> rowSums{};
   int bonuses = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace korvex::history {
 
 enum class Period { kAll, kLast30Days, kLast100Games };
 
-// The games of the period, oldest first; `monthAgo` is the time 30 days
-// before now (UTC, ISO 8601).
-std::vector<GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period, const std::string& monthAgo);
+// The games of the period, the last of `games` (oldest first); `monthAgo`
+// is the time 30 days before now (UTC, ISO 8601).
+std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period,
+                                      const std::string& monthAgo);
 
 struct Spread {
   int games = 0;
@@ -57,6 +59,9 @@ struct Statistics {
   std::vector<LevelResults> levels;  // by level name
 };
 
-Statistics computeStatistics(const std::vector<GameSummary>& games);
+Statistics computeStatistics(std::span<const GameSummary> games);
+inline Statistics computeStatistics(const std::vector<GameSummary>& games) {
+  return computeStatistics(std::span<const GameSummary>(games));
+}
 
 }  // namespace korvex::history

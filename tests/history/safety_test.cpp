@@ -89,11 +89,15 @@ TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
   };
   { HistoryStore fresh(path(QStringLiteral("fresh.sqlite"))); }
   const std::string expected = schemaOf(path(QStringLiteral("fresh.sqlite")));
-  for (int version = 1; version <= kSchemaVersion; ++version) {
-    SCOPED_TRACE(version);
-    QFile fixture(QStringLiteral(KORVEX_HISTORY_FIXTURES "/history-v%1.sql").arg(version));
+  // One fixture for each version that was released, made by that version.
+  const QStringList released =
+      QDir(QStringLiteral(KORVEX_HISTORY_FIXTURES)).entryList({QStringLiteral("history-v*.sql")});
+  ASSERT_GE(released.size(), 4);
+  for (const QString& name : released) {
+    SCOPED_TRACE(name.toStdString());
+    QFile fixture(QStringLiteral(KORVEX_HISTORY_FIXTURES "/") + name);
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    const QString file = path(QStringLiteral("v%1.sqlite").arg(version));
+    const QString file = path(name + QStringLiteral(".sqlite"));
     ASSERT_EQ(Raw(file).run(fixture.readAll().toStdString()), "");
     {
       HistoryStore store(file);

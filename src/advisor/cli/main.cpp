@@ -208,20 +208,22 @@ int review(Settings settings, const std::string& file) {
               << '\n';
     return kBadInput;
   }
-  const history::ReadGames read = history::readJsonLines(in);
-  int status = read.errors.empty() ? 0 : kBadInput;
-  for (const std::string& error : read.errors) std::cerr << "kor-vex-advisor: " << error << '\n';
+  history::RecordReader reader(in);
+  int status = 0;
+  const auto refused = [&status](const std::string& error) {
+    std::cerr << "kor-vex-advisor: " << error << '\n';
+    status = kBadInput;
+  };
   std::map<std::tuple<int, int, bool>, advisor::Advisor> advisors;
-  for (std::size_t n = 0; n < read.games.size() && std::cout; ++n) {
-    const GameRecord& game = read.games[n];
-    settings.rules = game.rules;
-    const auto key = std::tuple(game.rules.bonusAbove, game.rules.bonusPoints, game.rules.fiveEqualIsFullHouse);
+  for (std::optional<GameRecord> game = reader.next(refused); game && std::cout; game = reader.next(refused)) {
+    settings.rules = game->rules;
+    const auto key = std::tuple(game->rules.bonusAbove, game->rules.bonusPoints, game->rules.fiveEqualIsFullHouse);
     try {
       auto found = advisors.find(key);
       if (found == advisors.end()) found = advisors.emplace(key, advisor::Advisor(std::move(*table(settings)))).first;
-      std::cout << advisor::cli::reviewJson(game.id, advisor::analyse(found->second, game)) << '\n';
+      std::cout << advisor::cli::reviewJson(game->id, advisor::analyse(found->second, *game)) << '\n';
     } catch (const std::invalid_argument& error) {
-      std::cerr << "kor-vex-advisor: line " << read.lines[n] << ": " << error.what() << '\n';
+      std::cerr << "kor-vex-advisor: line " << reader.line() << ": " << error.what() << '\n';
       status = kBadInput;
     }
   }

@@ -9,6 +9,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "history/thinning.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/statisticswindow.h"
 
@@ -47,21 +48,24 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
 }
 
 // One value a game and the mean of the last ten, against the game's number.
-QChart* StatisticsWindow::overTime(const OverTime& what, const QPalette& palette, const QFont& font) {
+QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, const QPalette& palette,
+                                   const QFont& font) {
   QChart* chart = styledChart(palette, font, what.title);
   auto* values = new QLineSeries;
   values->setName(what.valueName);
   auto* mean = new QLineSeries;
   mean->setName(tr("Mean of the last 10"));
-  QList<QPointF> valuePoints, meanPoints;
-  double highest = 10.0;
-  for (std::size_t i = 0; i < what.values.size(); ++i) {
-    valuePoints << QPointF(static_cast<double>(i + 1), what.values[i]);
-    meanPoints << QPointF(static_cast<double>(i + 1), what.means[i]);
-    highest = std::max(highest, what.values[i]);
-  }
-  values->replace(valuePoints);
-  mean->replace(meanPoints);
+  // No more points than the chart's columns of pixels can show apart.
+  const auto drawn = [columns](const std::vector<double>& line) {
+    QList<QPointF> points;
+    for (const std::size_t i : history::pointsToDraw(line, columns)) {
+      points << QPointF(static_cast<double>(i + 1), line[i]);
+    }
+    return points;
+  };
+  values->replace(drawn(what.values));
+  mean->replace(drawn(what.means));
+  const double highest = std::max(10.0, what.values.empty() ? 0.0 : *std::ranges::max_element(what.values));
   values->setPen(QPen(palette.highlight().color(), 1));
   mean->setPen(QPen(palette.text().color(), 2, Qt::DashLine));
   chart->addSeries(values);

@@ -14,10 +14,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <span>
 
 #include "advisor/player.h"
 #include "history/analyst.h"
@@ -170,7 +172,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   layout->addWidget(said_);
   resize(860, 640);
 
-  connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+  connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showGames);
   const auto analyseCurrent = [this] {
     const QModelIndex current = listView_->currentIndex();
     if (current.isValid()) analyseGame(current.row());
@@ -185,7 +187,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   connect(practice, &QPushButton::clicked, this, &StatisticsWindow::practise);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(&recorder_, &history::Recorder::gameEnded, this, [this] {
-    if (isVisible()) refresh();
+    if (isVisible()) readNewerGames();
   });
   connect(&recorder_, &history::Recorder::failed, this, &StatisticsWindow::refresh);
 }
@@ -201,8 +203,26 @@ history::HistoryStore& StatisticsWindow::historyStore() {
 
 void StatisticsWindow::refresh() {
   recorder_.flush();
-  history::HistoryStore& store = historyStore();
-  games_ = store.summaries();
+  games_ = std::make_shared<std::vector<history::GameSummary>>(historyStore().summaries());
+  showGames();
+}
+
+// Only the games after those held are read. The last game stored may have
+// gone on since it was read, and it is read again with the games after it.
+void StatisticsWindow::readNewerGames() {
+  recorder_.flush();
+  // The list reads the games held where they are: it lets go of them first.
+  list_->reset(0, {});
+  while (!games_->empty() && !games_->back().finished) games_->pop_back();
+  if (!games_->empty()) games_->pop_back();
+  std::vector<history::GameSummary> newer =
+      historyStore().summaries(games_->empty() ? std::nullopt : std::optional(games_->back().id));
+  games_->insert(games_->end(), std::make_move_iterator(newer.begin()), std::make_move_iterator(newer.end()));
+  showGames();
+}
+
+void StatisticsWindow::showGames() {
+  const history::HistoryStore& store = historyStore();
   analyseWaitingGames();
   const std::optional<QString> problem = recorder_.problem() ? recorder_.problem()
                                          : store.usable()    ? std::nullopt
@@ -215,17 +235,17 @@ void StatisticsWindow::refresh() {
 
   const std::string monthAgo = QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString();
   const auto period = static_cast<history::Period>(period_->currentIndex());
-  showFigures(history::computeStatistics(history::inPeriod(games_, period, monthAgo)));
+  const std::span<const history::GameSummary> shown = history::inPeriod(*games_, period, monthAgo);
+  showFigures(history::computeStatistics(shown));
 
   // The list shows every game of the period, finished or not, newest first.
-  auto shown = std::make_shared<std::vector<history::GameSummary>>(history::inPeriod(games_, period, monthAgo));
   auto times = std::make_shared<std::vector<QString>>();
   listed_.clear();
-  for (const history::GameSummary& g : *shown) times->push_back(shownTime(g.started));
-  for (auto g = shown->rbegin(); g != shown->rend(); ++g) listed_.push_back(g->id);
-  list_->reset(static_cast<int>(shown->size()), [shown, times](int row, int column) -> QVariant {
-    const auto n = shown->size() - 1 - static_cast<std::size_t>(row);
-    const history::GameSummary& g = (*shown)[n];
+  for (const history::GameSummary& g : shown) times->push_back(shownTime(g.started));
+  for (auto g = shown.rbegin(); g != shown.rend(); ++g) listed_.push_back(g->id);
+  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times](int row, int column) -> QVariant {
+    const auto n = shown.size() - 1 - static_cast<std::size_t>(row);
+    const history::GameSummary& g = shown[n];
     switch (column) {
       case 0:
         return (*times)[n];
@@ -238,7 +258,7 @@ void StatisticsWindow::refresh() {
     }
   });
   // A list reached by Tab starts at its first game, so Enter analyses it.
-  if (!shown->empty()) listView_->setCurrentIndex(listView_->model()->index(0, 0));
+  if (!shown.empty()) listView_->setCurrentIndex(listView_->model()->index(0, 0));
 }
 
 void StatisticsWindow::showFigures(const history::Statistics& s) {
@@ -315,9 +335,12 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
           return number(means[n]);
         });
   }
+  // However wide the window is made, a chart is no wider than the screen.
+  const QSize screen = this->screen()->size() * this->screen()->devicePixelRatio();
+  const auto columns = static_cast<std::size_t>(std::max(screen.width(), 1));
   for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
-                             std::pair{overTime_, overTime(totals, palette(), font())},
-                             std::pair{lostOverTime_, overTime(lost, palette(), font())}}) {
+                             std::pair{overTime_, overTime(totals, columns, palette(), font())},
+                             std::pair{lostOverTime_, overTime(lost, columns, palette(), font())}}) {
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
@@ -329,7 +352,7 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
 // meanwhile and the whole when it ends.
 void StatisticsWindow::analyseWaitingGames() {
   if (analyst_ || cacheFolder_.isNull()) return;
-  const auto waiting = std::count_if(games_.begin(), games_.end(),
+  const auto waiting = std::count_if(games_->begin(), games_->end(),
                                      [](const history::GameSummary& g) { return g.finished && !g.analysis; });
   // Games that cannot be analysed stay waiting: one try for each new count.
   if (waiting == 0 || waiting == triedWaiting_) return;
@@ -382,22 +405,33 @@ void StatisticsWindow::changeEvent(QEvent* event) {
   if (redraw && isVisible()) refresh();
 }
 
-QString StatisticsWindow::exportList(const QString& file) { return exportTo(file, history::writeCsv); }
+QString StatisticsWindow::exportList(const QString& file) { return exportTo(file, history::Format::kCsv); }
 
-QString StatisticsWindow::exportGames(const QString& file) { return exportTo(file, history::writeJsonLines); }
+QString StatisticsWindow::exportGames(const QString& file) { return exportTo(file, history::Format::kJsonLines); }
 
-QString StatisticsWindow::exportTo(const QString& file, Writer write) {
+QString StatisticsWindow::exportTo(const QString& file, history::Format format) {
   recorder_.flush();
   history::HistoryStore& store = historyStore();
-  const std::vector<GameRecord> games = store.games();
   QSaveFile out(file);
   QString said;
+  int exported = 0;
   if (store.problem()) {
     said = tr("Nothing was exported: %1").arg(*store.problem());
-  } else if (!out.open(QIODevice::WriteOnly) || !write(out, games) || !out.commit()) {
+  } else if (!out.open(QIODevice::WriteOnly)) {
     said = tr("%1 could not be written: %2").arg(file, out.errorString());
   } else {
-    said = tr("Games exported to %1: %2.").arg(file, QString::number(games.size()));
+    history::GameWriter writer(out, format);
+    const bool read = store.eachGame([&](const GameRecord& game) {
+      ++exported;
+      return writer.write(game);
+    });
+    if (!read) {
+      said = tr("Nothing was exported: %1").arg(store.problem().value_or(QString()));
+    } else if (!writer.ok() || !out.commit()) {
+      said = tr("%1 could not be written: %2").arg(file, out.errorString());
+    } else {
+      said = tr("Games exported to %1: %2.").arg(file, QString::number(exported));
+    }
   }
   said_->setText(said);
   return said;
@@ -409,20 +443,30 @@ QString StatisticsWindow::importGames(const QString& file) {
   if (!in.open(QIODevice::ReadOnly)) {
     said = tr("%1 could not be read: %2").arg(file, in.errorString());
   } else {
-    const history::ReadGames read = history::readJsonLines(in);
     recorder_.flush();
     history::HistoryStore& store = historyStore();
-    const std::optional<int> added = store.merge(read.games);
+    history::RecordReader reader(in);
+    // The first few refusals, by number: the rest are like them.
+    constexpr std::size_t kTold = 5;
+    std::vector<std::string> refusals;
+    std::size_t refused = 0;
+    int read = 0;
+    const std::optional<int> added = store.merge([&]() -> std::optional<GameRecord> {
+      std::optional<GameRecord> game = reader.next([&](const std::string& error) {
+        if (refused++ < kTold) refusals.push_back(error);
+      });
+      if (game) ++read;
+      return game;
+    });
     if (!added) {
       said = tr("Nothing was imported: %1").arg(store.problem().value_or(QString()));
     } else {
-      said = tr("Games added: %1; already kept: %2.").arg(*added).arg(static_cast<int>(read.games.size()) - *added);
+      said = tr("Games added: %1; already kept: %2.").arg(*added).arg(read - *added);
     }
-    // The first few, by number: the rest are like them.
-    for (std::size_t n = 0; n < read.errors.size() && n < 5; ++n) {
-      said += QLatin1Char('\n') + tr("Not read: %1").arg(QString::fromStdString(read.errors[n]));
+    for (const std::string& error : refusals) {
+      said += QLatin1Char('\n') + tr("Not read: %1").arg(QString::fromStdString(error));
     }
-    if (read.errors.size() > 5) said += QLatin1Char('\n') + tr("Other lines not read: %1.").arg(read.errors.size() - 5);
+    if (refused > kTold) said += QLatin1Char('\n') + tr("Other lines not read: %1.").arg(refused - kTold);
   }
   said_->setText(said);
   refresh();

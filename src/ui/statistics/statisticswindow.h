@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/gamerecord.h"
+#include "history/exchange.h"
 #include "history/statistics.h"
 #include "history/summary.h"
 
 class QChart;
-class QIODevice;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -54,8 +54,10 @@ class StatisticsWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  using Writer = bool (*)(QIODevice&, const std::vector<GameRecord>&);
-  QString exportTo(const QString& file, Writer write);
+  QString exportTo(const QString& file, history::Format format);
+  void readNewerGames();
+  // Shows the games held.
+  void showGames();
   void showFigures(const history::Statistics& statistics);
   void chooseExport(bool games);
   void chooseImport();
@@ -67,7 +69,8 @@ class StatisticsWindow : public QWidget {
     std::vector<double> values;
     std::vector<double> means;
   };
-  static QChart* overTime(const OverTime& what, const QPalette& palette, const QFont& font);
+  // `columns`: the most pixels across the chart may take.
+  static QChart* overTime(const OverTime& what, std::size_t columns, const QPalette& palette, const QFont& font);
   void analyseWaitingGames();
   history::HistoryStore& historyStore();
 
@@ -76,7 +79,8 @@ class StatisticsWindow : public QWidget {
   std::vector<std::string> listed_;  // the ids of the list's games, newest first
   AnalysisWindow* analysis_ = nullptr;
   PracticeWindow* practice_ = nullptr;
-  std::vector<history::GameSummary> games_;  // every game, oldest first
+  // Every game, oldest first; shared with the list, which shows them as they are.
+  std::shared_ptr<std::vector<history::GameSummary>> games_ = std::make_shared<std::vector<history::GameSummary>>();
   QComboBox* period_;
   QLabel* problem_;
   QLabel* figures_;
