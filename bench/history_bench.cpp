@@ -121,8 +121,8 @@ void AnalyseHistory(benchmark::State& state) {
     QFile::copy(generatedHistory(), copy);
     std::promise<void> finished;
     state.ResumeTiming();
-    const history::Analyst analyst(copy, cache, [&finished](int, int left) {
-      if (left == 0) finished.set_value();
+    const history::Analyst analyst(copy, cache, [&finished](const history::AnalysisProgress& progress) {
+      if (progress.ended) finished.set_value();
     });
     finished.get_future().wait();
   }

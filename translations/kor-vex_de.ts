@@ -1016,6 +1016,10 @@ gehalten</translation>
         <source>P&amp;ractice...</source>
         <translation>&amp;Fehler üben...</translation>
     </message>
+    <message>
+        <source>Not every game could be analysed: %1</source>
+        <translation>Nicht jedes Spiel konnte analysiert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

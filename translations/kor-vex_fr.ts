@@ -1016,6 +1016,10 @@ gardé</translation>
         <source>P&amp;ractice...</source>
         <translation>En&amp;traînement...</translation>
     </message>
+    <message>
+        <source>Not every game could be analysed: %1</source>
+        <translation>Toutes les parties n’ont pas pu être analysées&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

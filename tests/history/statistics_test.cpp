@@ -3,7 +3,11 @@
 #include "history/statistics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -128,9 +132,9 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
     return !told.empty() && told.back().second == 0;
   };
   {
-    Analyst analyst(path, dir.filePath(QStringLiteral("cache")).toStdString(), [&](int done, int left) {
+    Analyst analyst(path, dir.filePath(QStringLiteral("cache")).toStdString(), [&](const AnalysisProgress& p) {
       const std::lock_guard lock(mutex);
-      told.emplace_back(done, left);
+      told.emplace_back(p.done, p.left);
     });
     for (int waited = 0; waited < 600 && !finished(); ++waited)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -168,9 +172,52 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
   told.clear();
   {
     Analyst again(path, dir.filePath(QStringLiteral("cache")).toStdString(),
-                  [&](int d, int l) { told.emplace_back(d, l); });
+                  [&](const AnalysisProgress& p) { told.emplace_back(p.done, p.left); });
   }
   EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+// A record the file holds that is no game, and a history that cannot be
+// written: the analyst says so at its end, and ends.
+TEST(Statistics, TheAnalystAlwaysEndsWithAReport) {
+  std::mt19937 random(17);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("h.sqlite"));
+  HistoryStore(path).merge({test::randomGame(random, kRows, "good", "2026-12-01T10:00:00Z"),
+                            test::randomGame(random, kRows, "bad", "2026-12-02T10:00:00Z")});
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    // A hold for a roll that never came: read unchecked, it indexed past the end.
+    ASSERT_TRUE(
+        QSqlQuery(db).exec(QStringLiteral("UPDATE turns SET rolls = '12345', holds = '1,2,3' WHERE turn = 1 AND game = "
+                                          "(SELECT id FROM games WHERE uid = 'bad')")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+  const auto analyse = [&] {
+    std::vector<AnalysisProgress> told;
+    analyseWaitingGames(
+        path, dir.filePath(QStringLiteral("cache")).toStdString(),
+        [&told](const AnalysisProgress& p) { told.push_back(p); }, std::stop_token());
+    return told;
+  };
+  std::vector<AnalysisProgress> told = analyse();
+  ASSERT_FALSE(told.empty());
+  ASSERT_TRUE(told.back().ended);
+  ASSERT_TRUE(told.back().problem);
+  EXPECT_NE(told.back().problem->find("game bad cannot be analysed"), std::string::npos) << *told.back().problem;
+  EXPECT_EQ(HistoryStore(path).unanalysedCount(), 1);
+
+  HistoryStore(path).merge({test::randomGame(random, kRows, "later", "2026-12-03T10:00:00Z")});
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  told = analyse();
+  ::chmod(QFile::encodeName(path).constData(), 0644);
+  ASSERT_FALSE(told.empty());
+  EXPECT_TRUE(told.back().ended);
+  ASSERT_TRUE(told.back().problem);
+  EXPECT_NE(told.back().problem->find("cannot write"), std::string::npos) << *told.back().problem;
 }
 
 // Each computer player is won, tied or lost against; the player's place counts

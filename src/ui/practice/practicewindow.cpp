@@ -165,7 +165,7 @@ void PracticeWindow::start() {
   worker_ = std::jthread([this, path = historyPath_, folder = cacheFolder_.toStdString()](const std::stop_token& stop) {
     // Games not analysed yet may hold mistakes too.
     history::analyseWaitingGames(
-        path, folder, [](int, int) {}, stop);
+        path, folder, [](const history::AnalysisProgress&) {}, stop);
     history::HistoryStore history(path);
     const std::vector<history::PracticeItem> items = history.practice();
     const int answered = history.practiceAnswers();

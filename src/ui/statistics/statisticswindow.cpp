@@ -359,14 +359,18 @@ void StatisticsWindow::analyseWaitingGames() {
   triedWaiting_ = waiting;
   analysing_->setText(tr("Analysing your games against best play: %1 to do.").arg(waiting));
   analysing_->show();
-  analyst_ =
-      std::make_unique<history::Analyst>(recorder_.path(), cacheFolder_.toStdString(), [this](int done, int left) {
-        QMetaObject::invokeMethod(this, [this, done, left] {
-          if (left > 0) {
-            analysing_->setText(tr("Analysing your games against best play: %1 done, %2 to do.").arg(done).arg(left));
+  analyst_ = std::make_unique<history::Analyst>(
+      recorder_.path(), cacheFolder_.toStdString(), [this](const history::AnalysisProgress& progress) {
+        QMetaObject::invokeMethod(this, [this, progress] {
+          if (!progress.ended) {
+            analysing_->setText(
+                tr("Analysing your games against best play: %1 done, %2 to do.").arg(progress.done).arg(progress.left));
             return;
           }
-          analysing_->hide();
+          // Told once: the same games are not tried again until more wait.
+          analysing_->setText(
+              tr("Not every game could be analysed: %1").arg(QString::fromStdString(progress.problem.value_or(""))));
+          analysing_->setVisible(progress.problem.has_value());
           analyst_.reset();
           refresh();
         });
