@@ -1,6 +1,11 @@
-# Reads every #include "..." of the program's sources and fails on one that
-# reaches a layer its own may not use. Run as
-#   cmake -DSOURCE_DIR=<src> -P includes.cmake
+# Reads every #include of the program's sources, "..." and <...> alike, and
+# fails on one that reaches a layer its own may not use. A header is known by
+# its path below src/ with any ".." worked out, so no spelling of a path gets
+# round its layer; a <...> include that names no file of the program is a
+# library's. Run as
+#   cmake -DSOURCE_DIR=<src> [-DPROBE_DIR=<dir>] -P includes.cmake
+# where the sources under PROBE_DIR are read as if they stood at the same
+# place under SOURCE_DIR.
 cmake_minimum_required(VERSION 3.20)
 
 # The layer of a source or header: that of the longest path prefix, below
@@ -17,9 +22,16 @@ set(layer_of
   "game/gameevent.h=game_values"
   "game/gamerecord.h=game_values"
   "game/playable=game_values"
+  "play/=game"
   "advisor/=advisor"
   "advisor/cli/=advisor_cli"
   "history/=history"
+  "history/summary.h=records"
+  "history/recordbuilder.=records"
+  "history/recordjson.=records"
+  "history/exchange.=records"
+  "history/statistics.=records"
+  "history/practice.=records"
   "version.h=generated")
 
 # The layers each layer may include besides its own.
@@ -28,10 +40,12 @@ set(may_use
   "runtime="
   "art="
   "game_values=rules"
+  "game=rules game_values"
   "advisor=rules game_values"
-  "advisor_cli=advisor rules game_values history"
-  "history=rules runtime advisor game_values"
-  "window=rules runtime art advisor game_values history generated")
+  "advisor_cli=advisor rules game_values records"
+  "records=rules runtime game_values"
+  "history=rules runtime advisor game_values records"
+  "window=rules runtime art game advisor game_values records history generated")
 
 function(layer_of path result)
   set(best "")
@@ -62,15 +76,57 @@ foreach(entry IN LISTS may_use)
   endif()
 endforeach()
 
+# The path below src/ of a header that `source` includes: beside the source
+# first for "...", then below src/; none for a <...> header outside src/.
+function(resolve source header quoted result)
+  get_filename_component(folder "${source}" DIRECTORY)
+  set(found "")
+  if(quoted AND folder AND EXISTS "${SOURCE_DIR}/${folder}/${header}")
+    set(found "${folder}/${header}")
+  elseif(quoted OR EXISTS "${SOURCE_DIR}/${header}")
+    set(found "${header}")
+  endif()
+  if(found)
+    cmake_path(NORMAL_PATH found)
+  endif()
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(read_from "")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h.in")
+foreach(source IN LISTS sources)
+  list(APPEND read_from "${SOURCE_DIR}/${source}")
+endforeach()
+if(PROBE_DIR)
+  file(GLOB_RECURSE sources RELATIVE "${PROBE_DIR}" "${PROBE_DIR}/*.h" "${PROBE_DIR}/*.cpp")
+  set(read_from "")
+  foreach(source IN LISTS sources)
+    list(APPEND read_from "${PROBE_DIR}/${source}")
+  endforeach()
+endif()
+
 set(wrong "")
 set(edges 0)
-foreach(source IN LISTS sources)
+list(LENGTH sources count)
+math(EXPR last "${count} - 1")
+foreach(at RANGE ${last})
+  list(GET sources ${at} source)
+  list(GET read_from ${at} file)
   layer_of("${source}" from)
-  file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-    layer_of("${header}" to)
+    string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+    string(FIND "${line}" "\"" quote)
+    string(FIND "${line}" "<" angle)
+    set(quoted FALSE)
+    if(quote GREATER -1 AND (angle EQUAL -1 OR quote LESS angle))
+      set(quoted TRUE)
+    endif()
+    resolve("${source}" "${header}" ${quoted} path)
+    if(NOT path)
+      continue()
+    endif()
+    layer_of("${path}" to)
     math(EXPR edges "${edges} + 1")
     if(NOT to STREQUAL from AND NOT to IN_LIST uses_${from})
       string(APPEND wrong "  ${source} (${from}) includes ${header} (${to})\n")

@@ -1,0 +1,121 @@
+#include "play/game.h"
+
+#include <algorithm>
+
+namespace korvex {
+
+std::vector<GameEvent> Game::apply(const Command& command) {
+  switch (command.kind) {
+    case Command::Kind::kNewGame: {
+      // A new game keeps the faces of the last: the dice show them until rolled.
+      const std::array<int, 5> faces = dice_;
+      *this = Game();
+      dice_ = faces;
+      return {event({.kind = GameEvent::Kind::kNewGame})};
+    }
+    case Command::Kind::kRoll:
+      return canRoll() ? roll(command.faces) : std::vector<GameEvent>{};
+    case Command::Kind::kToggleHold:
+      return canHold() && command.die >= 1 && command.die <= 5 ? toggleHold(command.die) : std::vector<GameEvent>{};
+    case Command::Kind::kEnter: {
+      const rules::FaceCounts counts = rules::countFaces(dice_);
+      if (rolls_ == 0 || filled(command.row) || !rules::qualifies(command.row, counts)) return {};
+      return enter(command.row, rules::worth(command.row, counts), false);
+    }
+    case Command::Kind::kScratch:
+      return filled(command.row) || over_ ? std::vector<GameEvent>{} : enter(command.row, 0, true);
+  }
+  return {};
+}
+
+std::vector<GameEvent> Game::roll(const rules::Dice& faces) {
+  if (rolls_ == 0) held_.fill(false);
+  for (std::size_t die = 0; die < dice_.size(); ++die) {
+    if (!held_[die]) dice_[die] = faces[die];
+  }
+  ++rolls_;
+  counterShown_ = true;
+  // The hold buttons show "roll" while the first holds are chosen and "hold"
+  // once no roll is left.
+  if (rolls_ == 1) signHold_.fill(false);
+  if (rolls_ == kMaxRolls) signHold_.fill(true);
+  const rules::FaceCounts counts = rules::countFaces(dice_);
+  for (int row = 0; row < kRows; ++row) {
+    const Row r = static_cast<Row>(row);
+    hints_[r] = !filled(r) && rules::qualifies(r, counts) && rules::hinted(r, counts);
+  }
+  return {event({.kind = GameEvent::Kind::kRoll})};
+}
+
+std::vector<GameEvent> Game::toggleHold(int die) {
+  const std::size_t i = index(die);
+  signHold_[i] = !signHold_[i];
+  held_[i] = signHold_[i];
+  return {event({.kind = GameEvent::Kind::kHold, .die = die})};
+}
+
+// The end of a turn keeps the dice and their hold states: the next roll
+// starts the turn afresh.
+std::vector<GameEvent> Game::enter(Row row, int points, bool scratch) {
+  card_[row] = points;
+  rolls_ = 0;
+  counterShown_ = true;
+  hints_.fill(false);
+  signHold_.fill(true);
+  std::vector<GameEvent> events{
+      event({.kind = GameEvent::Kind::kEntry, .row = row, .points = points, .scratch = scratch})};
+  if (std::all_of(card_.begin(), card_.end(), [](const std::optional<int>& e) { return e.has_value(); })) {
+    over_ = true;
+    events.push_back(event({.kind = GameEvent::Kind::kGameOver}));
+  }
+  return events;
+}
+
+rules::Card Game::card() const {
+  rules::Card card{};
+  for (std::size_t row = 0; row < card_.size(); ++row) card[row] = card_[row].value_or(0);
+  return card;
+}
+
+int Game::total() const { return rules::grandTotal(card()); }
+
+std::optional<int> Game::shownBonus() const {
+  const int bonus = rules::bonus(rules::upperSum(card()));
+  if (bonus > 0 || over_) return bonus;
+  return std::nullopt;
+}
+
+std::optional<int> Game::shownTotal() const {
+  if (std::none_of(card_.begin(), card_.end(), [](const std::optional<int>& e) { return e.has_value(); })) {
+    return std::nullopt;
+  }
+  return total();
+}
+
+GameView Game::view() const {
+  GameView v;
+  const rules::Card values = card();
+  for (std::size_t row = 0; row < card_.size(); ++row) v.filled[row] = card_[row].has_value();
+  v.card = values;
+  v.upperSum = rules::upperSum(values);
+  v.total = rules::grandTotal(values);
+  v.rolls = rolls_;
+  v.dice = dice_;
+  v.held = held_;
+  v.over = over_;
+  return v;
+}
+
+GameEvent Game::event(GameEvent event) const {
+  event.view = view();
+  event.turn = turnOf(event.kind, event.view);
+  return event;
+}
+
+int turnOf(GameEvent::Kind kind, const GameView& view) {
+  const auto filled = static_cast<int>(std::count(view.filled.begin(), view.filled.end(), true));
+  const bool ended = kind == GameEvent::Kind::kEntry || kind == GameEvent::Kind::kGameOver;
+  return ended ? filled : std::min(filled + 1, static_cast<int>(kRows));
+}
+
+}  // namespace korvex

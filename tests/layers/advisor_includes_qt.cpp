@@ -1,0 +1,4 @@
+// The advisor stands on standard C++ and threads: Qt is out of its reach.
+#include <QString>
+
+#include "advisor/advisor.h"

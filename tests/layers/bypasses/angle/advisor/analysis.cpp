@@ -1,0 +1,2 @@
+// The advisor reaching the window by an include in angle brackets.
+#include <game/frmPlay.h>
