@@ -377,6 +377,13 @@
     </message>
 </context>
 <context>
+    <name>korvex::ChartWindows</name>
+    <message>
+        <source>The charts cannot be shown: %1</source>
+        <translation>Die Diagramme können nicht gezeigt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -1314,6 +1321,10 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     <message>
         <source>The new choice of computer players takes effect at the next New Game.</source>
         <translation>Die neue Wahl der Computerspieler gilt ab dem nächsten neuen Spiel.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,13 @@
     </message>
 </context>
 <context>
+    <name>korvex::ChartWindows</name>
+    <message>
+        <source>The charts cannot be shown: %1</source>
+        <translation>Les graphiques ne peuvent pas être affichés : %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -1314,6 +1321,10 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     <message>
         <source>The new choice of computer players takes effect at the next New Game.</source>
         <translation>Le nouveau choix des joueurs de l’ordinateur prend effet à la prochaine nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 </TS>
