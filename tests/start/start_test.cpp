@@ -1,5 +1,7 @@
-// The chart windows come from their module at their first opening, and a
-// program without the module says why it cannot show them.
+// What a start leaves for later: the chart windows come from their module at
+// their first opening (and a program without the module says why it cannot
+// show them), the sound library with the first sound, and the history's file
+// with its opening.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,35 +9,38 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 
 #include "history/recorder.h"
 #include "ui/chartwindows/chartwindows.h"
+#include "ui/platform/desktopservices.h"
 
 namespace {
 
-bool chartLibraryLoaded() {
+bool loaded(const char* library) {
   QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 bool drawsCharts(const QWidget& window) {
   for (const QWidget* child : window.findChildren<QWidget*>()) {
-    if (std::strcmp(child->metaObject()->className(), "QtCharts::QChartView") == 0) return true;
+    if (child->inherits("QChartView")) return true;
   }
   return false;
 }
 
 TEST(ChartModule, LoadsTheChartLibraryOnlyWithTheWindows) {
-  EXPECT_FALSE(chartLibraryLoaded());
+  EXPECT_FALSE(loaded("libQt6Charts"));
   QTemporaryDir folder;
   korvex::history::Recorder recorder(folder.filePath(QStringLiteral("history.sqlite")));
   QWidget game;
   QString why;
   const korvex::ChartWindows* windows = korvex::chartWindows(why);
   ASSERT_NE(windows, nullptr) << why.toStdString();
-  EXPECT_TRUE(chartLibraryLoaded());
+  EXPECT_TRUE(loaded("libQt6Charts"));
 
   QWidget* statistics = windows->statistics(recorder, folder.path(), &game);
   windows->refreshStatistics(statistics);
@@ -58,6 +63,30 @@ TEST(ChartModule, AProgramWithoutTheModuleSaysWhy) {
   const QString said = QString::fromUtf8(program.readAllStandardOutput());
   EXPECT_TRUE(said.startsWith(QStringLiteral("The charts cannot be shown: "))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("kor-vex-charts"))) << said.toStdString();
+}
+
+TEST(StartLibraries, TheSoundLibraryComesWithTheFirstSound) {
+  korvex::DesktopServices services({}, {});
+  EXPECT_FALSE(loaded("libcanberra"));
+  services.sndPlaySoundA("missing.wav", korvex::Services::kSoundAsync);
+  EXPECT_TRUE(loaded("libcanberra"));
+}
+
+TEST(StartHistory, AHistoryOpenedLaterIsOpenedOnlyThen) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+  {
+    korvex::history::Recorder later(path, nullptr, korvex::history::Recorder::Opening::kLater);
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(path));
+    later.open();
+    later.flush();
+    EXPECT_TRUE(QFile::exists(path));
+  }
+  // Never opened and handed nothing, it leaves no file behind.
+  QFile::remove(path);
+  { korvex::history::Recorder unopened(path, nullptr, korvex::history::Recorder::Opening::kLater); }
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace
