@@ -17,9 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's fonts, without which the captions would not fit their places,
-# and the database driver of the history, a plugin that the libraries' own
-# dependencies do not name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite")
+# the database driver of the history, a plugin that the libraries' own
+# dependencies do not name, and the sound library, loaded at the first sound.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite, libcanberra0")
 # Qt's own translations give the standard buttons of the dialog boxes in the
 # player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

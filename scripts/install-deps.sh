@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libcanberra-dev
   libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
   fonts-liberation2
-  libgtest-dev libbenchmark-dev clang-tidy
+  libgtest-dev libbenchmark-dev valgrind clang-tidy
   file desktop-file-utils appstream lintian
   clang-14 libclang-rt-14-dev xvfb xauth
   orca python3-pyatspi at-spi2-core dbus xdotool

@@ -9,6 +9,7 @@
 #include "history/recorder.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
+#include "ui/platform/firstpaint.h"
 #include "ui/platform/quitsignals.h"
 #include "version.h"
 
@@ -55,12 +56,13 @@ int main(int argc, char* argv[]) {
   const korvex::Language language(runtime.programDir, QLocale::system());
   korvex::DesktopServices services(runtime.programDir, language.code());
   runtime.services = &services;
-  korvex::history::Recorder history(historyPath());
+  korvex::history::Recorder history(historyPath(), nullptr, korvex::history::Recorder::Opening::kLater);
   runtime.history = &history;
 
   korvex::frmPlay window(runtime);
   QObject::connect(&window, &korvex::frmPlay::happened, &history, &korvex::history::Recorder::follow);
   const korvex::QuitSignals quitSignals(&window);
+  korvex::afterFirstPaint([&history] { history.open(); });
   window.show();
   return QApplication::exec();
 }

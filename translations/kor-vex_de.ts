@@ -377,6 +377,13 @@
     </message>
 </context>
 <context>
+    <name>korvex::ChartWindows</name>
+    <message>
+        <source>The charts cannot be shown: %1</source>
+        <translation>Die Diagramme können nicht gezeigt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -1326,6 +1333,10 @@ Lizenziert unter der GNU General Public License, Version 3 oder später.</transl
     <message>
         <source>Computer players</source>
         <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,13 @@
     </message>
 </context>
 <context>
+    <name>korvex::ChartWindows</name>
+    <message>
+        <source>The charts cannot be shown: %1</source>
+        <translation>Les graphiques ne peuvent pas être affichés : %1</translation>
+    </message>
+</context>
+<context>
     <name>korvex::HelpViewer</name>
     <message>
         <source>Kor-Vex Help</source>
@@ -1326,6 +1333,10 @@ Sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     <message>
         <source>Computer players</source>
         <translation>Joueurs de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -75,12 +76,25 @@ Option entryOption(const WorkedTurn& turn, const Position& position, Row row, bo
   return option;
 }
 
-Option holdOption(const WorkedTurn& turn, const Position& position, const Held& held) {
+Option holdOption(const WorkedTurn& turn, const Position& position, const Held& held, int kept) {
   Option option;
   option.kind = Option::Kind::kHold;
   option.held = held;
-  option.value = turn.keep(position.rolls)[static_cast<std::size_t>(keptIndex(position.dice, held))][0];
+  option.value = turn.keep(position.rolls)[static_cast<std::size_t>(kept)][0];
   return option;
+}
+
+// The set kept by every choice of held dice, by the choice's bits: the choice
+// without its lowest die, and that die.
+std::array<int, 1u << kDice> keptSets(const rules::Dice& dice) {
+  const auto& sets = DiceSets::instance();
+  std::array<int, 1u << kDice> kept{};
+  kept[0] = sets.firstOfSize(0);
+  for (unsigned choice = 1; choice < kept.size(); ++choice) {
+    const auto die = static_cast<std::size_t>(std::countr_zero(choice));
+    kept[choice] = sets[kept[choice & (choice - 1)]].plus[static_cast<std::size_t>(dice[die] - 1)];
+  }
+  return kept;
 }
 
 // Every choice of a position after a roll, entries first in row order, then each
@@ -92,14 +106,14 @@ void eachOption(const WorkedTurn& turn, const Position& position, const rules::P
       visit(entryOption(turn, position, static_cast<Row>(row), false, rules));
   }
   if (position.rolls == 3) return;
+  const auto kept = keptSets(position.dice);
   std::array<bool, kSets> seen{};
-  for (unsigned choice = 0; choice < (1u << kDice); ++choice) {
+  for (unsigned choice = 0; choice < kept.size(); ++choice) {
+    if (seen[static_cast<std::size_t>(kept[choice])]) continue;
+    seen[static_cast<std::size_t>(kept[choice])] = true;
     Held held{};
     for (std::size_t die = 0; die < kDice; ++die) held[die] = (choice >> die & 1u) != 0;
-    const auto kept = static_cast<std::size_t>(keptIndex(position.dice, held));
-    if (seen[kept]) continue;
-    seen[kept] = true;
-    visit(holdOption(turn, position, held));
+    visit(holdOption(turn, position, held, kept[choice]));
   }
 }
 
@@ -161,13 +175,15 @@ Option Advisor::entry(const Position& position, Row row, bool scratch) const {
 Option Advisor::hold(const Position& position, const Held& held) const {
   require(*this, position);
   if (position.rolls != 1 && position.rolls != 2) throw std::invalid_argument("dice are held only after roll 1 or 2");
-  return holdOption(worked(id_, table_, *points_, position, position.rolls), position, held);
+  return holdOption(worked(id_, table_, *points_, position, position.rolls), position, held,
+                    keptIndex(position.dice, held));
 }
 
 std::vector<Option> Advisor::options(const Position& position) const {
   require(*this, position);
   std::vector<Option> options;
   if (position.rolls == 0) return options;
+  options.reserve(kRows + (1u << kDice));
   eachOption(worked(id_, table_, *points_, position, position.rolls), position, rules(),
              [&](const Option& option) { options.push_back(option); });
   // Entries come first, so a hold of all five dice never outranks the entry it only postpones.

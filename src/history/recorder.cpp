@@ -59,20 +59,28 @@ class Writer : public QObject {
   bool told_ = false;
 };
 
-Recorder::Recorder(QString path, QObject* parent)
+Recorder::Recorder(QString path, QObject* parent, Opening opening)
     : QObject(parent), path_(std::move(path)), writer_(new Writer(path_, this)) {
   thread_.setObjectName(QStringLiteral("history"));
   writer_->moveToThread(&thread_);
-  thread_.start();
   QMetaObject::invokeMethod(writer_, [w = writer_] { w->open(); });
+  if (opening == Opening::kNow) open();
 }
 
 Recorder::~Recorder() {
-  QMetaObject::invokeMethod(
-      writer_, [w = writer_] { w->close(); }, Qt::BlockingQueuedConnection);
-  thread_.quit();
-  thread_.wait();
+  // A history never opened and handed nothing is left unopened.
+  if (handedOver_) open();
+  if (thread_.isRunning()) {
+    QMetaObject::invokeMethod(
+        writer_, [w = writer_] { w->close(); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
   delete writer_;
+}
+
+void Recorder::open() {
+  if (!thread_.isRunning()) thread_.start();
 }
 
 void Recorder::follow(const GameEvent& event) {
@@ -88,15 +96,18 @@ void Recorder::noteOpponents(const std::vector<OpponentResult>& opponents) {
 }
 
 void Recorder::store() {
+  handedOver_ = true;
   QMetaObject::invokeMethod(writer_, [w = writer_, game = *builder_.record()] { w->store(game); });
 }
 
 void Recorder::setKeepRecord(bool keep) {
   keep_ = keep;
+  handedOver_ = true;
   QMetaObject::invokeMethod(writer_, [w = writer_, keep] { w->setKeep(keep); });
 }
 
 void Recorder::flush() {
+  open();
   QMetaObject::invokeMethod(
       writer_, [] {}, Qt::BlockingQueuedConnection);
   // What the thread handed back meanwhile.

@@ -21,9 +21,16 @@ class Writer;
 class Recorder : public QObject {
   Q_OBJECT
  public:
-  explicit Recorder(QString path, QObject* parent = nullptr);
+  // When the history's file is opened: at once, or at open(), so that a
+  // program need not open it before its window is painted.
+  enum class Opening { kNow, kLater };
+  explicit Recorder(QString path, QObject* parent = nullptr, Opening opening = Opening::kNow);
   // Finishes the writes under way.
   ~Recorder() override;
+
+  // Opens the history, if not yet open. What was handed over before waits
+  // for it on the thread, in order.
+  void open();
 
   void follow(const GameEvent& event);
   // The computer players beside the game under way, as they stand now.
@@ -58,6 +65,7 @@ class Recorder : public QObject {
   std::string nextId_;  // the id of the next game to begin
   bool keep_ = true;
   std::optional<QString> problem_;
+  bool handedOver_ = false;  // something waits on the thread
   QThread thread_;
   Writer* writer_;
 };

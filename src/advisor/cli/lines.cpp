@@ -1,8 +1,9 @@
 #include "advisor/cli/lines.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <vector>
 
 namespace korvex::advisor::cli {
@@ -23,6 +24,8 @@ std::vector<std::string_view> fields(std::string_view line) {
 
 constexpr std::size_t kQuotedChars = 32;
 
+__extension__ typedef unsigned __int128 Wide;
+
 bool number(std::string_view text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
@@ -30,10 +33,44 @@ bool number(std::string_view text, int& value) {
 
 }  // namespace
 
-std::string decimal(double value) {
+void appendDecimal(std::string& out, double value) {
+  // A double is m * 2^-shift. Below 2^40, m times a million fits in 128 bits,
+  // so the sixth decimal is rounded exactly, half to even, as printf rounds.
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto biased = static_cast<int>(bits >> 52 & 0x7ff);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+  const int shift = biased == 0 ? 1074 : 1075 - biased;
+  if (biased == 0x7ff || shift < 13) {
+    // Room for the largest double in full.
+    std::array<char, 320> text{};
+    out.append(text.data(),
+               std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 6).ptr);
+    return;
+  }
+  std::uint64_t millionths = 0;
+  if (shift < 128) {
+    const Wide scaled = static_cast<Wide>(m) * 1'000'000u;
+    const Wide one = 1;
+    millionths = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled & ((one << shift) - 1);
+    const Wide half = one << (shift - 1);
+    if (rest > half || (rest == half && (millionths & 1) != 0)) ++millionths;
+  }
   std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%.6f", value);
-  return text.data();
+  char* at = text.data();
+  if ((bits >> 63) != 0) *at++ = '-';
+  at = std::to_chars(at, text.data() + text.size(), millionths / 1'000'000).ptr;
+  *at++ = '.';
+  auto decimals = millionths % 1'000'000;
+  for (int digit = 5; digit >= 0; --digit, decimals /= 10) at[digit] = static_cast<char>('0' + decimals % 10);
+  out.append(text.data(), at + 6);
+}
+
+std::string decimal(double value) {
+  std::string text;
+  appendDecimal(text, value);
+  return text;
 }
 
 LineRead readLine(std::istream& in, std::string& line) {
@@ -85,28 +122,54 @@ std::variant<Position, std::string> parsePosition(std::string_view line, const A
   return position;
 }
 
-std::string optionFields(const Option& option) {
+void appendOptionFields(std::string& json, const Option& option) {
   if (option.kind == Option::Kind::kEnter) {
-    return "\"enter\": \"" + std::string(rowCaption(option.row)) + "\", \"points\": " + std::to_string(option.points);
+    json += "\"enter\": \"";
+    json += rowCaption(option.row);
+    json += "\", \"points\": ";
+    std::array<char, 16> points{};
+    json.append(points.data(), std::to_chars(points.data(), points.data() + points.size(), option.points).ptr);
+    return;
   }
-  std::string json = "\"hold\": [";
+  json += "\"hold\": [";
   bool firstDie = true;
   for (std::size_t die = 0; die < kDice; ++die) {
     if (!option.held[die]) continue;
-    json += (firstDie ? "" : ", ") + std::to_string(die + 1);
+    if (!firstDie) json += ", ";
+    json += static_cast<char>('1' + die);
     firstDie = false;
   }
-  return json + "]";
+  json += ']';
+}
+
+std::string optionFields(const Option& option) {
+  std::string json;
+  appendOptionFields(json, option);
+  return json;
 }
 
 std::string adviceJson(const Advisor& advisor, const Position& position) {
-  std::string json = "{\"expected\": " + decimal(advisor.value(position)) + ", \"options\": [";
+  const auto options = advisor.options(position);
+  // The best option, first, is the position's value.
+  const double expected = options.empty() ? advisor.value(position) : options.front().value;
+  // A line is written once, into room for its every option.
+  constexpr std::size_t kOptionChars = 64;
+  std::string json;
+  json.reserve(kOptionChars * (options.size() + 1));
+  json += "{\"expected\": ";
+  appendDecimal(json, expected);
+  json += ", \"options\": [";
   bool first = true;
-  for (const auto& option : advisor.options(position)) {
-    json += (first ? "{" : ", {") + optionFields(option) + ", \"ev\": " + decimal(option.value) + "}";
+  for (const auto& option : options) {
+    json += first ? "{" : ", {";
+    appendOptionFields(json, option);
+    json += ", \"ev\": ";
+    appendDecimal(json, option.value);
+    json += '}';
     first = false;
   }
-  return json + "]}";
+  json += "]}";
+  return json;
 }
 
 }  // namespace korvex::advisor::cli

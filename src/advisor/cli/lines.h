@@ -20,8 +20,10 @@ enum class LineRead { kLine, kTooLong, kEnd };
 // line of more than kLongestLine bytes, which is never held whole.
 LineRead readLine(std::istream& in, std::string& line);
 
-// A number as the answers give it, with six decimals.
+// A number as the answers give it, with six decimals: the text of printf's
+// "%.6f", without printf's cost.
 std::string decimal(double value);
+void appendDecimal(std::string& out, double value);
 
 // `field` as a message quotes it: at most a few dozen characters.
 std::string quoted(std::string_view field);
@@ -34,6 +36,7 @@ std::variant<Position, std::string> parsePosition(std::string_view line, const A
 // An option as the answers write it, without braces: "hold": [P, ...] with
 // the positions 1-5 of the dice kept, or "enter": "Row", "points": P.
 std::string optionFields(const Option& option);
+void appendOptionFields(std::string& json, const Option& option);
 
 // {"expected": E, "options": [...]}, best option first.
 std::string adviceJson(const Advisor& advisor, const Position& position);

@@ -13,6 +13,7 @@
 #include "scoring/rules.h"
 #include "ui/advisor/advisorloader.h"
 #include "ui/analysis/analysiswindow.h"
+#include "ui/chartwindows/chartwindows.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
 
@@ -168,8 +169,15 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
 
 AnalysisWindow* AdvisorWindow::analyseGame() {
   if (history_ == nullptr || !history_->game()) return nullptr;
-  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, game_);
-  analysis_->analyse(*history_->game());
+  QString why;
+  const ChartWindows* windows = chartWindows(why);
+  if (windows == nullptr) {
+    advice_->setText(why.toHtmlEscaped());
+    announcer_.say(why);
+    return nullptr;
+  }
+  if (analysis_ == nullptr) analysis_ = static_cast<AnalysisWindow*>(windows->analysis(cacheFolder_, game_));
+  windows->analyse(analysis_, *history_->game());
   analysis_->show();
   analysis_->raise();
   analysis_->activateWindow();

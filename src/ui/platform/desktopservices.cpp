@@ -4,8 +4,10 @@
 
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <type_traits>
 
 #include "ui/platform/helpviewer.h"
 #include "ui/runtime/textfit.h"
@@ -24,13 +26,39 @@ int titleBarWidth(const QWidget& box, const QString& title) {
   return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kIconAndButtons;
 }
 
+// libcanberra and the sound libraries under it, loaded at the first sound
+// rather than at every start; all null when it cannot be loaded.
+struct Canberra {
+  decltype(&ca_context_create) create = nullptr;
+  decltype(&ca_context_destroy) destroy = nullptr;
+  decltype(&ca_context_cancel) cancel = nullptr;
+  decltype(&ca_context_play) play = nullptr;
+};
+
+const Canberra& canberra() {
+  static const Canberra loaded = [] {
+    QLibrary library(QStringLiteral("canberra"), 0);
+    const auto find = [&library](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+      return function != nullptr;
+    };
+    Canberra functions;
+    if (find(functions.create, "ca_context_create") && find(functions.destroy, "ca_context_destroy") &&
+        find(functions.cancel, "ca_context_cancel") && find(functions.play, "ca_context_play")) {
+      return functions;
+    }
+    return Canberra{};
+  }();
+  return loaded;
+}
+
 }  // namespace
 
 DesktopServices::DesktopServices(QString programDir, QString language)
     : programDir_(std::move(programDir)), language_(std::move(language)) {}
 
 DesktopServices::~DesktopServices() {
-  if (sound_ != nullptr) ca_context_destroy(sound_);
+  if (sound_ != nullptr) canberra().destroy(sound_);
   delete viewer_;
 }
 
@@ -68,13 +96,13 @@ int DesktopServices::sndPlaySoundA(const std::string& path, std::uint32_t flags)
   (void)flags;  // every sound here plays asynchronously
   if (!soundTried_) {
     soundTried_ = true;
-    if (ca_context_create(&sound_) != CA_SUCCESS) sound_ = nullptr;
+    if (canberra().create == nullptr || canberra().create(&sound_) != CA_SUCCESS) sound_ = nullptr;
   }
   if (sound_ == nullptr) return 0;
   // Each call starts the sound anew, cutting off the one still playing.
   constexpr std::uint32_t kRollSound = 1;
-  ca_context_cancel(sound_, kRollSound);
-  return ca_context_play(sound_, kRollSound, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS ? 1 : 0;
+  canberra().cancel(sound_, kRollSound);
+  return canberra().play(sound_, kRollSound, CA_PROP_MEDIA_FILENAME, path.c_str(), nullptr) == CA_SUCCESS ? 1 : 0;
 }
 
 void DesktopServices::showHelp(QWidget* owner, const QString& helpFile, int command, int topic) {

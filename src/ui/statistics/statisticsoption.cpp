@@ -1,14 +1,24 @@
 // The Statistics item of the Options menu: it opens the window of the
 // player's history beside the game.
 #include "game/frmPlay.h"
+#include "ui/chartwindows/chartwindows.h"
+#include "ui/platform/services.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex {
 
 void frmPlay::statisticsOption() {
   if (runtime_.history == nullptr) return;
-  if (statistics_ == nullptr) statistics_ = new StatisticsWindow(*runtime_.history, runtime_.cacheDir, this);
-  statistics_->refresh();
+  QString why;
+  const ChartWindows* windows = chartWindows(why);
+  if (windows == nullptr) {
+    runtime_.services->messageBox(this, why, Services::kOkOnly, tr("Statistics"));
+    return;
+  }
+  if (statistics_ == nullptr) {
+    statistics_ = static_cast<StatisticsWindow*>(windows->statistics(*runtime_.history, runtime_.cacheDir, this));
+  }
+  windows->refreshStatistics(statistics_);
   statistics_->show();
   statistics_->raise();
   statistics_->activateWindow();
