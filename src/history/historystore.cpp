@@ -351,7 +351,7 @@ HistoryStore::Statements& HistoryStore::statements() {
   return *statements_;
 }
 
-bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
+bool HistoryStore::saveIn(const GameRecord& game, bool isNew, QString& why) {
   Statements& s = statements();
   QSqlQuery& q = s.game;
   q.addBindValue(QString::fromStdString(game.id));
@@ -366,17 +366,21 @@ bool HistoryStore::saveIn(const GameRecord& game, QString& why) {
   q.addBindValue(optional(game.place));
   why = QStringLiteral("no game stored");
   if (!q.exec()) return (why = q.lastError().text()), false;
-  s.key.addBindValue(QString::fromStdString(game.id));
-  if (!s.key.exec() || !s.key.next()) return (why = s.key.lastError().text()), false;
-  const qlonglong key = s.key.value(0).toLongLong();
-  s.key.finish();
-  s.forget.addBindValue(key);
-  if (!s.forget.exec()) return (why = s.forget.lastError().text()), false;
+  // A new game has nothing of its own stored to look up or replace.
+  qlonglong key = q.lastInsertId().toLongLong();
+  if (!isNew) {
+    s.key.addBindValue(QString::fromStdString(game.id));
+    if (!s.key.exec() || !s.key.next()) return (why = s.key.lastError().text()), false;
+    key = s.key.value(0).toLongLong();
+    s.key.finish();
+    for (QSqlQuery* forget : {&s.forget, &s.alone}) {
+      forget->addBindValue(key);
+      if (!forget->exec()) return (why = forget->lastError().text()), false;
+    }
+  }
   s.turns.addBindValue(key);
   s.turns.addBindValue(QString::fromStdString(turnsJson(game.turns)));
   if (!s.turns.exec()) return (why = s.turns.lastError().text()), false;
-  s.alone.addBindValue(key);
-  if (!s.alone.exec()) return (why = s.alone.lastError().text()), false;
   for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
     const OpponentResult& o = game.opponents[seat];
     s.opponent.addBindValue(key);
@@ -395,7 +399,7 @@ bool HistoryStore::save(const GameRecord& game) {
   QSqlQuery q(db);
   QString why;
   if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    if (saveIn(game, why) && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (saveIn(game, false, why) && q.exec(QStringLiteral("COMMIT"))) return true;
   }
   if (why.isEmpty()) why = q.lastError().text();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
@@ -424,7 +428,7 @@ std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRec
     const bool known = s.known.next();
     s.known.finish();
     if (!known) {
-      if (!saveIn(*game, why)) return failed();
+      if (!saveIn(*game, true, why)) return failed();
       ++added;
     }
     if (inTransaction == kGamesPerTransaction) {

@@ -120,7 +120,8 @@ class HistoryStore {
   // clause `where` for its %1 and `binds` for the clause's parameters.
   bool readSideBySide(std::initializer_list<std::pair<QSqlQuery&, QString>> queries, const QString& where,
                       const QVariantList& binds);
-  bool saveIn(const GameRecord& game, QString& why);
+  // Stores the game within a transaction; `isNew` when it is not kept yet.
+  bool saveIn(const GameRecord& game, bool isNew, QString& why);
   // The statements that store a game, prepared once for the connection.
   struct Statements;
   Statements& statements();
