@@ -595,8 +595,11 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                                               " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders"
                                               " FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
                                               " ORDER BY g.started, g.id")},
-                       {entries, QStringLiteral("SELECT g.id, t.entry, t.points FROM games g"
-                                                " JOIN turns t ON t.game = g.id %1 ORDER BY g.started, g.id, t.turn")},
+                       // A row a game, its entries folded into "row:points" pairs: SQLite
+                       // steps through the turns faster than a query's rows are fetched.
+                       {entries, QStringLiteral("SELECT g.id, group_concat(t.entry || ':' || t.points) FROM games g"
+                                                " JOIN turns t ON t.game = g.id AND t.entry IS NOT NULL %1"
+                                                " GROUP BY g.started, g.id ORDER BY g.started, g.id")},
                        {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
                       after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
                       after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
@@ -618,10 +621,14 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                                    games.value(9).toInt(),
                                    {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
     }
-    for (; entryRows.of(key); entryRows.step()) {
-      const QVariant entry = entryRows.row().value(1);
-      const int row = entry.isNull() ? -1 : entry.toInt();
-      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = entryRows.row().value(2).toInt();
+    if (entryRows.of(key)) {
+      const QString pairs = entryRows.row().value(1).toString();
+      for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype colon = pair.indexOf(u':');
+        const int row = pair.left(colon).toInt();
+        if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
+      }
+      entryRows.step();
     }
     for (; opponentRows.of(key); opponentRows.step()) {
       g.opponents.push_back(
