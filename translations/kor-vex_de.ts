@@ -1027,6 +1027,10 @@ gehalten</translation>
         <source>Not every game could be analysed: %1</source>
         <translation>Nicht jedes Spiel konnte analysiert werden: %1</translation>
     </message>
+    <message>
+        <source>The import stopped after %1 games were added: %2</source>
+        <translation>Der Import brach ab, nachdem %1 Spiele hinzugefügt waren: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

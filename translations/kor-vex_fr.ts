@@ -1027,6 +1027,10 @@ gardé</translation>
         <source>Not every game could be analysed: %1</source>
         <translation>Toutes les parties n’ont pas pu être analysées&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The import stopped after %1 games were added: %2</source>
+        <translation>L’importation s’est arrêtée après l’ajout de %1 parties&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

@@ -50,16 +50,20 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
   RecordReader reader(in);
   int read = 0;
   bool refused = false;
-  const std::optional<int> added = store.merge([&]() -> std::optional<GameRecord> {
-    std::optional<GameRecord> game = reader.next([&refused](const std::string& error) {
-      say(QString::fromStdString(error));
-      refused = true;
-    });
-    if (game) ++read;
-    return game;
-  });
+  int committed = 0;
+  const std::optional<int> added = store.merge(
+      [&]() -> std::optional<GameRecord> {
+        std::optional<GameRecord> game = reader.next([&refused](const std::string& error) {
+          say(QString::fromStdString(error));
+          refused = true;
+        });
+        if (game) ++read;
+        return game;
+      },
+      &committed);
   if (!added) {
-    say(*store.problem());
+    say(store.lastProblem());
+    say(QStringLiteral("games added before the import stopped: %1").arg(committed));
     return 1;
   }
   say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read - *added));

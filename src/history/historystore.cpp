@@ -497,7 +497,7 @@ HistoryStore::Statements& HistoryStore::statements() {
   return *statements_;
 }
 
-bool HistoryStore::saveIn(const GameRecord& game, QSqlError& why) {
+bool HistoryStore::saveIn(const GameRecord& game, bool isNew, QSqlError& why) {
   Statements& s = statements();
   QSqlQuery& q = s.game;
   q.addBindValue(QString::fromStdString(game.id));
@@ -512,17 +512,21 @@ bool HistoryStore::saveIn(const GameRecord& game, QSqlError& why) {
   q.addBindValue(optional(game.place));
   why = QSqlError(QStringLiteral("no game stored"), {}, QSqlError::UnknownError);
   if (!q.exec()) return (why = q.lastError()), false;
-  s.key.addBindValue(QString::fromStdString(game.id));
-  if (!s.key.exec() || !s.key.next()) return (why = s.key.lastError()), false;
-  const qlonglong key = s.key.value(0).toLongLong();
-  s.key.finish();
-  s.forget.addBindValue(key);
-  if (!s.forget.exec()) return (why = s.forget.lastError()), false;
+  // A new game has nothing of its own stored to look up or replace.
+  qlonglong key = q.lastInsertId().toLongLong();
+  if (!isNew) {
+    s.key.addBindValue(QString::fromStdString(game.id));
+    if (!s.key.exec() || !s.key.next()) return (why = s.key.lastError()), false;
+    key = s.key.value(0).toLongLong();
+    s.key.finish();
+    for (QSqlQuery* forget : {&s.forget, &s.alone}) {
+      forget->addBindValue(key);
+      if (!forget->exec()) return (why = forget->lastError()), false;
+    }
+  }
   s.turns.addBindValue(key);
   s.turns.addBindValue(QString::fromStdString(turnsJson(game.turns)));
   if (!s.turns.exec()) return (why = s.turns.lastError()), false;
-  s.alone.addBindValue(key);
-  if (!s.alone.exec()) return (why = s.alone.lastError()), false;
   for (std::size_t seat = 0; seat < game.opponents.size(); ++seat) {
     const OpponentResult& o = game.opponents[seat];
     s.opponent.addBindValue(key);
@@ -541,14 +545,17 @@ bool HistoryStore::save(const GameRecord& game) {
   QSqlQuery q(db);
   QSqlError why;
   if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    if (saveIn(game, why) && q.exec(QStringLiteral("COMMIT"))) return true;
+    if (saveIn(game, false, why) && q.exec(QStringLiteral("COMMIT"))) return true;
   }
   if (!why.isValid()) why = q.lastError();
   QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
   return failWrite(why);
 }
 
-std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next) {
+std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next, int* committed) {
+  int kept = 0;
+  if (committed == nullptr) committed = &kept;
+  *committed = 0;
   if (!usable_) return std::nullopt;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
   QSqlQuery q(db);
@@ -570,15 +577,17 @@ std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRec
     const bool known = s.known.next();
     s.known.finish();
     if (!known) {
-      if (!saveIn(*game, why)) return failed();
+      if (!saveIn(*game, true, why)) return failed();
       ++added;
     }
     if (inTransaction == kGamesPerTransaction) {
       if (!q.exec(QStringLiteral("COMMIT"))) return failed();
       inTransaction = 0;
+      *committed = added;
     }
   }
   if (inTransaction > 0 && !q.exec(QStringLiteral("COMMIT"))) return failed();
+  *committed = added;
   return added;
 }
 
@@ -736,8 +745,11 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                                               " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders"
                                               " FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
                                               " ORDER BY g.started, g.id")},
-                       {entries, QStringLiteral("SELECT g.id, t.entry, t.points FROM games g"
-                                                " JOIN turns t ON t.game = g.id %1 ORDER BY g.started, g.id, t.turn")},
+                       // A row a game, its entries folded into "row:points" pairs: SQLite
+                       // steps through the turns faster than a query's rows are fetched.
+                       {entries, QStringLiteral("SELECT g.id, group_concat(t.entry || ':' || t.points) FROM games g"
+                                                " JOIN turns t ON t.game = g.id AND t.entry IS NOT NULL %1"
+                                                " GROUP BY g.started, g.id ORDER BY g.started, g.id")},
                        {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
                       after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
                       after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
@@ -759,10 +771,14 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                                    games.value(9).toInt(),
                                    {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
     }
-    for (; entryRows.of(key); entryRows.step()) {
-      const QVariant entry = entryRows.row().value(1);
-      const int row = entry.isNull() ? -1 : entry.toInt();
-      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = entryRows.row().value(2).toInt();
+    if (entryRows.of(key)) {
+      const QString pairs = entryRows.row().value(1).toString();
+      for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype colon = pair.indexOf(u':');
+        const int row = pair.left(colon).toInt();
+        if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
+      }
+      entryRows.step();
     }
     for (; opponentRows.of(key); opponentRows.step()) {
       g.opponents.push_back(

@@ -94,8 +94,9 @@ class HistoryStore {
   // gives none; a stored game stays as it is. A transaction holds a few
   // hundred games, so that another copy of the game never waits long.
   // Returns how many were added, or nothing when the database failed; the
-  // batches before the failure stay.
-  std::optional<int> merge(const std::function<std::optional<GameRecord>()>& next);
+  // batches before the failure stay, and `committed`, when given, counts
+  // their games.
+  std::optional<int> merge(const std::function<std::optional<GameRecord>()>& next, int* committed = nullptr);
   std::optional<int> merge(const std::vector<GameRecord>& games);
 
   // Every game, oldest first; or with `id`, that game alone if it is kept.
@@ -144,7 +145,8 @@ class HistoryStore {
   // clause `where` for its %1 and `binds` for the clause's parameters.
   bool readSideBySide(std::initializer_list<std::pair<QSqlQuery&, QString>> queries, const QString& where,
                       const QVariantList& binds);
-  bool saveIn(const GameRecord& game, QSqlError& why);
+  // Stores the game within a transaction; `isNew` when it is not kept yet.
+  bool saveIn(const GameRecord& game, bool isNew, QSqlError& why);
   // The statements that store a game, prepared once for the connection.
   struct Statements;
   Statements& statements();

@@ -79,6 +79,42 @@ TEST_F(Store, AGameSavedAgainIsAnalysedAfresh) {
   EXPECT_FALSE(store.summaries()[0].analysis);
 }
 
+// Read a part at a time, from after the last game read, the parts make the
+// whole; games started at the same second are told apart by the order they
+// were stored.
+TEST_F(Store, GamesReadInPartsAfterAGameMakeTheWhole) {
+  std::vector<GameRecord> games = someGames(30);
+  for (std::size_t n = 0; n + 1 < games.size(); n += 4) games[n + 1].started = games[n].started;
+  std::stable_sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
+  HistoryStore store(path());
+  ASSERT_EQ(store.merge(games), 30);
+  const std::vector<GameSummary> all = store.summaries();
+  ASSERT_EQ(all.size(), games.size());
+  for (std::size_t n = 0; n < all.size(); ++n) EXPECT_EQ(all[n].id, games[n].id);
+  for (const std::size_t from : {0u, 1u, 12u, 28u, 29u}) {
+    const std::vector<GameSummary> after = store.summaries(all[from].id);
+    ASSERT_EQ(after.size(), all.size() - from - 1) << from;
+    for (std::size_t n = 0; n < after.size(); ++n) EXPECT_EQ(after[n].id, all[from + 1 + n].id);
+  }
+  EXPECT_TRUE(store.summaries(std::string("not-kept")).empty());
+
+  std::vector<GameRecord> finished;
+  std::copy_if(games.begin(), games.end(), std::back_inserter(finished), [](const auto& g) { return g.finished; });
+  EXPECT_EQ(store.unanalysedCount(), static_cast<int>(finished.size()));
+  for (const std::size_t part : {1u, 4u, 7u, 100u}) {
+    std::vector<GameRecord> read;
+    for (std::vector<GameRecord> some = store.unanalysed(part); !some.empty();
+         some = store.unanalysed(part, some.back().id)) {
+      EXPECT_LE(some.size(), part);
+      read.insert(read.end(), some.begin(), some.end());
+    }
+    EXPECT_EQ(read, finished) << part;
+  }
+  ASSERT_TRUE(store.saveAnalyses({{finished[2].id, {1.5, 0.5, 20, {1, 0, 0}}}}));
+  EXPECT_EQ(store.unanalysedCount(), static_cast<int>(finished.size()) - 1);
+  EXPECT_EQ(store.unanalysed(2, finished[1].id).front(), finished[3]);
+}
+
 TEST_F(Store, MergeAddsOnlyGamesNotKept) {
   const std::vector<GameRecord> games = someGames(6);
   HistoryStore store(path());

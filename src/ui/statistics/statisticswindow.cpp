@@ -455,15 +455,20 @@ QString StatisticsWindow::importGames(const QString& file) {
     std::vector<std::string> refusals;
     std::size_t refused = 0;
     int read = 0;
-    const std::optional<int> added = store.merge([&]() -> std::optional<GameRecord> {
-      std::optional<GameRecord> game = reader.next([&](const std::string& error) {
-        if (refused++ < kTold) refusals.push_back(error);
-      });
-      if (game) ++read;
-      return game;
-    });
-    if (!added) {
-      said = tr("Nothing was imported: %1").arg(store.problem().value_or(QString()));
+    int committed = 0;
+    const std::optional<int> added = store.merge(
+        [&]() -> std::optional<GameRecord> {
+          std::optional<GameRecord> game = reader.next([&](const std::string& error) {
+            if (refused++ < kTold) refusals.push_back(error);
+          });
+          if (game) ++read;
+          return game;
+        },
+        &committed);
+    if (!added && committed > 0) {
+      said = tr("The import stopped after %1 games were added: %2").arg(committed).arg(store.lastProblem());
+    } else if (!added) {
+      said = tr("Nothing was imported: %1").arg(store.lastProblem());
     } else {
       said = tr("Games added: %1; already kept: %2.").arg(*added).arg(read - *added);
     }
