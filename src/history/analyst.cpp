@@ -105,7 +105,7 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
   std::optional<std::string> refused;
   const auto end = [&](std::optional<std::string> problem) {
     if (!problem && !store.usable()) problem = store.problem()->toStdString();
-    if (!problem && !kept) problem = store.lastProblem().toStdString();
+    if (!problem && (!kept || store.readFailed())) problem = store.lastProblem().toStdString();
     progress({.done = done,
               .left = all - done,
               .ended = true,

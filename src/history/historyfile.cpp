@@ -50,8 +50,6 @@ HistoryFile lookAt(const QString& path) {
   } else {
     file.exists = true;
     file.inWalMode = headerSaysWal(fd);
-    // A history left readable by others from an older version is made private.
-    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 && (st.st_mode & 0200) != 0) ::fchmod(fd, 0600);
   }
   ::close(fd);
   return file;
@@ -63,6 +61,17 @@ bool makePrivateFile(const QString& path) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+void keepPrivate(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 &&
+      (st.st_mode & 0200) != 0) {
+    ::fchmod(fd, 0600);
+  }
+  ::close(fd);
 }
 
 std::optional<QString> moveAside(const QString& path, const QString& tag, std::span<const char* const> suffixes) {

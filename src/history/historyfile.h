@@ -32,6 +32,10 @@ HistoryFile lookAt(const QString& path);
 // link. False when it could not.
 bool makePrivateFile(const QString& path);
 
+// Makes a history left readable by others by an older version private to
+// the player; one the player made read-only is left as it is.
+void keepPrivate(const QString& path);
+
 // Moves the files of `path` with these suffixes that exist to the same names
 // with `tag` after the path (history.sqlite.damaged-20261217-041502-wal, …).
 // Returns the new name of `path`, or nothing when a move failed.

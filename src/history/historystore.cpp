@@ -96,7 +96,7 @@ const std::vector<std::vector<const char*>> kMigrations = {
 
 // An import looks at no more than this many games a transaction, so that a
 // write of the window's waits a moment at most.
-constexpr int kGamesPerTransaction = 250;
+constexpr std::size_t kGamesPerTransaction = 250;
 
 // Chooses the games after the game with a given id, in the order they are read.
 constexpr auto kAfter = "(g.started, g.id) > (SELECT started, id FROM games WHERE uid = ?)";
@@ -111,9 +111,16 @@ bool isDamage(const QSqlError& error) {
   return number && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
 }
 
+// The driver's own handle, when the driver uses the SQLite this program
+// calls: a driver built with a copy of its own must not be handed to it.
 sqlite3* handleOf(const QSqlDatabase& db) {
   const QVariant handle = db.driver()->handle();
   if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  QSqlQuery source(db);
+  if (!source.exec(QStringLiteral("SELECT sqlite_source_id()")) || !source.next() ||
+      source.value(0).toString() != QLatin1String(sqlite3_sourceid())) {
+    return nullptr;
+  }
   return *static_cast<sqlite3* const*>(handle.constData());
 }
 
@@ -149,7 +156,8 @@ std::optional<QStringList> schemaOf(const QSqlDatabase& db, QSqlError& error) {
     if (q.value(0).toString() == QLatin1String("table")) tables << q.value(1).toString();
   }
   for (const QString& table : tables) {
-    q.prepare(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid"));
+    // Hidden and generated columns too, which table_info leaves out.
+    q.prepare(QStringLiteral("SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?) ORDER BY cid"));
     q.addBindValue(table);
     if (!q.exec()) {
       error = q.lastError();
@@ -157,8 +165,9 @@ std::optional<QStringList> schemaOf(const QSqlDatabase& db, QSqlError& error) {
     }
     QStringList columns;
     while (q.next()) {
-      columns << QStringLiteral("%1 %2 %3 %4")
-                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+      columns << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                          q.value(4).toString());
     }
     schema << table + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
   }
@@ -367,6 +376,7 @@ bool HistoryStore::open() {
           return fail(QStringLiteral("%1 is read-only").arg(file.exists && !leftWritable(path_) ? path_ : folder)),
                  true;
         }
+        keepPrivate(path_);
         return useWriteAheadLog(db);
       }
       if (attempt > 0 || readOnly) return failRead(*damage);
@@ -437,29 +447,65 @@ bool HistoryStore::migrate() {
     return failRead(q.lastError());
   }
   const int version = q.value(0).toInt();
+  // Done with, so that it holds no snapshot a write would have to upgrade.
+  q.finish();
   if (version == kSchemaVersion) return true;
-  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    return failWrite(q.lastError());
-  }
-  // Another copy of the game may have brought it up to date meanwhile.
-  q.exec(QStringLiteral("PRAGMA user_version"));
-  int from = q.next() ? q.value(0).toInt() : version;
-  for (; from < kSchemaVersion; ++from) {
-    for (const char* statement : kMigrations[static_cast<std::size_t>(from)]) {
-      if (!q.exec(QString::fromLatin1(statement))) {
-        const QSqlError why = q.lastError();
-        q.exec(QStringLiteral("ROLLBACK"));
-        return failWrite(why);
+  if (readOnly_ && !readIntoMemory()) return false;
+  return write([](QSqlQuery& q, QSqlError& why) {
+    // Another copy of the game may have brought it up to date meanwhile.
+    q.exec(QStringLiteral("PRAGMA user_version"));
+    const int from = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    for (int version = from; version < kSchemaVersion; ++version) {
+      for (const char* statement : kMigrations[static_cast<std::size_t>(version)]) {
+        if (!q.exec(QString::fromLatin1(statement))) return (why = q.lastError()), false;
       }
     }
+    return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)) || ((why = q.lastError()), false);
+  });
+}
+
+bool HistoryStore::readIntoMemory() {
+  const QString copyName = connection_ + QStringLiteral("-copy");
+  bool copied = false;
+  {
+    QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), copyName);
+    copy.setDatabaseName(QStringLiteral(":memory:"));
+    sqlite3* from = handleOf(QSqlDatabase::database(connection_, false));
+    sqlite3* to = copy.open() ? handleOf(copy) : nullptr;
+    if (from != nullptr && to != nullptr) {
+      sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+      copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+      sqlite3_backup_finish(backup);
+    }
   }
-  q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-  if (!q.exec(QStringLiteral("COMMIT"))) {
-    const QSqlError why = q.lastError();
-    q.exec(QStringLiteral("ROLLBACK"));
-    return failWrite(why);
+  if (!copied) {
+    QSqlDatabase::removeDatabase(copyName);
+    return fail(QStringLiteral("cannot read %1: it is read-only and of an older version").arg(path_));
   }
+  QSqlDatabase::database(connection_, false).close();
+  QSqlDatabase::removeDatabase(connection_);
+  connection_ = copyName;
   return true;
+}
+
+bool HistoryStore::write(const std::function<bool(QSqlQuery&, QSqlError&)>& work) {
+  // Never written: its copy in memory alone is brought up to date at opening.
+  if (readOnly_ && usable_) return fail(QStringLiteral("cannot write %1: it is read-only").arg(path_));
+  QSqlDatabase db = QSqlDatabase::database(connection_, false);
+  QSqlQuery q(db);
+  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failWrite(q.lastError());
+  int moved = 0;
+  if (sqlite3* handle = handleOf(db)) sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (moved != 0) {
+    q.exec(QStringLiteral("ROLLBACK"));
+    return fail(QStringLiteral("cannot write %1: it was set aside or replaced since it was opened").arg(path_));
+  }
+  QSqlError why;
+  if (work(q, why) && q.exec(QStringLiteral("COMMIT"))) return true;
+  if (!why.isValid()) why = q.lastError();
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  return failWrite(why);
 }
 
 struct HistoryStore::Statements {
@@ -540,16 +586,7 @@ bool HistoryStore::saveIn(const GameRecord& game, bool isNew, QSqlError& why) {
 }
 
 bool HistoryStore::save(const GameRecord& game) {
-  if (!usable_) return false;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  QSqlError why;
-  if (q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-    if (saveIn(game, false, why) && q.exec(QStringLiteral("COMMIT"))) return true;
-  }
-  if (!why.isValid()) why = q.lastError();
-  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return failWrite(why);
+  return usable_ && write([&](QSqlQuery&, QSqlError& why) { return saveIn(game, false, why); });
 }
 
 std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next, int* committed) {
@@ -557,38 +594,32 @@ std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRec
   if (committed == nullptr) committed = &kept;
   *committed = 0;
   if (!usable_) return std::nullopt;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
   Statements& s = statements();
-  int added = 0;
-  int inTransaction = 0;
-  QSqlError why;
-  const auto failed = [&] {
-    if (!why.isValid()) why = q.lastError();
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    failWrite(why);
-    return std::nullopt;
-  };
-  for (std::optional<GameRecord> game = next(); game; game = next()) {
-    if (inTransaction == 0 && !q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed();
-    ++inTransaction;
-    s.known.addBindValue(QString::fromStdString(game->id));
-    if (!s.known.exec()) return (why = s.known.lastError()), failed();
-    const bool known = s.known.next();
-    s.known.finish();
-    if (!known) {
-      if (!saveIn(*game, true, why)) return failed();
-      ++added;
+  std::vector<GameRecord> batch;
+  for (;;) {
+    // Read before the transaction begins: a slow source never keeps
+    // another copy of the game waiting.
+    batch.clear();
+    for (std::optional<GameRecord> game; batch.size() < kGamesPerTransaction && (game = next());) {
+      batch.push_back(std::move(*game));
     }
-    if (inTransaction == kGamesPerTransaction) {
-      if (!q.exec(QStringLiteral("COMMIT"))) return failed();
-      inTransaction = 0;
-      *committed = added;
-    }
+    if (batch.empty()) return *committed;
+    int added = 0;
+    const bool written = write([&](QSqlQuery&, QSqlError& why) {
+      for (const GameRecord& game : batch) {
+        s.known.addBindValue(QString::fromStdString(game.id));
+        if (!s.known.exec()) return (why = s.known.lastError()), false;
+        const bool known = s.known.next();
+        s.known.finish();
+        if (known) continue;
+        if (!saveIn(game, true, why)) return false;
+        ++added;
+      }
+      return true;
+    });
+    if (!written) return std::nullopt;
+    *committed += added;
   }
-  if (inTransaction > 0 && !q.exec(QStringLiteral("COMMIT"))) return failed();
-  *committed = added;
-  return added;
 }
 
 std::optional<int> HistoryStore::merge(const std::vector<GameRecord>& games) {
@@ -733,7 +764,15 @@ bool HistoryStore::gamesWhere(const QString& where, const QVariantList& binds, c
     }
     if (!take(std::move(g))) return true;
   }
-  return games.lastError().type() == QSqlError::NoError || failRead(games.lastError());
+  return readWhole({&games, &turns, &opponents});
+}
+
+bool HistoryStore::readWhole(std::initializer_list<const QSqlQuery*> queries) {
+  // A query that fails half-way ends as if it had read all.
+  for (const QSqlQuery* q : queries) {
+    if (q->lastError().type() != QSqlError::NoError) return failRead(q->lastError());
+  }
+  return true;
 }
 
 std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string>& after) {
@@ -786,6 +825,7 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
     }
     summaries.push_back(std::move(g));
   }
+  if (!readWhole({&games, &entries, &opponents})) return {};
   return summaries;
 }
 
@@ -818,26 +858,21 @@ bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
     batch += "]]";
   }
   batch += ']';
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  for (const char* statement :
-       {"INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
-        " SELECT g.id, json_extract(a.value, '$[1]'), json_extract(a.value, '$[2]'), json_extract(a.value, '$[3]'),"
-        " json_extract(a.value, '$[4]'), json_extract(a.value, '$[5]'), json_extract(a.value, '$[6]')"
-        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]')",
-        "INSERT OR IGNORE INTO practice(game, turn, roll)"
-        " SELECT g.id, json_extract(m.value, '$[0]'), json_extract(m.value, '$[1]')"
-        " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]'), json_each(a.value, '$[7]') m"}) {
-    if (!saved) break;
-    q.prepare(QString::fromLatin1(statement));
-    q.addBindValue(QString::fromStdString(batch));
-    saved = q.exec();
-  }
-  if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
-  const QSqlError why = q.lastError();
-  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return failWrite(why);
+  return write([&batch](QSqlQuery& q, QSqlError& why) {
+    for (const char* statement :
+         {"INSERT OR REPLACE INTO analyses(game, lost, luck, choices, inaccuracies, mistakes, blunders)"
+          " SELECT g.id, json_extract(a.value, '$[1]'), json_extract(a.value, '$[2]'), json_extract(a.value, '$[3]'),"
+          " json_extract(a.value, '$[4]'), json_extract(a.value, '$[5]'), json_extract(a.value, '$[6]')"
+          " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]')",
+          "INSERT OR IGNORE INTO practice(game, turn, roll)"
+          " SELECT g.id, json_extract(m.value, '$[0]'), json_extract(m.value, '$[1]')"
+          " FROM json_each(?) a JOIN games g ON g.uid = json_extract(a.value, '$[0]'), json_each(a.value, '$[7]') m"}) {
+      q.prepare(QString::fromLatin1(statement));
+      q.addBindValue(QString::fromStdString(batch));
+      if (!q.exec()) return (why = q.lastError()), false;
+    }
+    return true;
+  });
 }
 
 std::vector<PracticeItem> HistoryStore::practice() {
@@ -868,32 +903,22 @@ int HistoryStore::practiceAnswers() {
 }
 
 bool HistoryStore::savePracticeAnswer(const PracticeItem& item, int answered) {
-  if (!usable_) return false;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  bool saved = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  if (saved) {
-    q.prepare(
-        QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
-                       " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
-    q.addBindValue(item.progress.streak);
-    q.addBindValue(item.progress.due);
-    q.addBindValue(item.progress.learnt ? 1 : 0);
-    q.addBindValue(QString::fromStdString(item.game));
-    q.addBindValue(item.at.turn);
-    q.addBindValue(item.at.roll);
-    saved = q.exec();
-  }
-  if (saved) {
-    q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
-    q.addBindValue(QString::fromLatin1(kPracticeAnswers));
-    q.addBindValue(QString::number(answered));
-    saved = q.exec();
-  }
-  if (saved && q.exec(QStringLiteral("COMMIT"))) return true;
-  const QSqlError why = q.lastError();
-  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-  return failWrite(why);
+  return usable_ && write([&](QSqlQuery& q, QSqlError& why) {
+           q.prepare(
+               QStringLiteral("UPDATE practice SET streak = ?, due = ?, learnt = ?"
+                              " WHERE game = (SELECT id FROM games WHERE uid = ?) AND turn = ? AND roll = ?"));
+           q.addBindValue(item.progress.streak);
+           q.addBindValue(item.progress.due);
+           q.addBindValue(item.progress.learnt ? 1 : 0);
+           q.addBindValue(QString::fromStdString(item.game));
+           q.addBindValue(item.at.turn);
+           q.addBindValue(item.at.roll);
+           if (!q.exec()) return (why = q.lastError()), false;
+           q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+           q.addBindValue(QString::fromLatin1(kPracticeAnswers));
+           q.addBindValue(QString::number(answered));
+           return q.exec() || ((why = q.lastError()), false);
+         });
 }
 
 bool HistoryStore::keepRecord() {
@@ -906,29 +931,24 @@ bool HistoryStore::keepRecord() {
 }
 
 bool HistoryStore::setKeepRecord(bool keep) {
-  if (!usable_) return false;
-  QSqlQuery q(QSqlDatabase::database(connection_, false));
-  q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES('keep_record', ?)"));
-  q.addBindValue(keep ? QStringLiteral("1") : QStringLiteral("0"));
-  return q.exec() || failWrite(q.lastError());
+  return usable_ && write([keep](QSqlQuery& q, QSqlError& why) {
+           q.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES('keep_record', ?)"));
+           q.addBindValue(keep ? QStringLiteral("1") : QStringLiteral("0"));
+           return q.exec() || ((why = q.lastError()), false);
+         });
 }
 
 bool HistoryStore::clear() {
-  if (!usable_) return false;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery q(db);
-  const bool deleted = q.exec(QStringLiteral("BEGIN IMMEDIATE")) && q.exec(QStringLiteral("DELETE FROM practice")) &&
-                       q.exec(QStringLiteral("DELETE FROM analyses")) &&
-                       q.exec(QStringLiteral("DELETE FROM opponents")) && q.exec(QStringLiteral("DELETE FROM turns")) &&
-                       q.exec(QStringLiteral("DELETE FROM games")) && q.exec(QStringLiteral("COMMIT"));
-  if (!deleted) {
-    const QSqlError why = q.lastError();
-    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    return failWrite(why);
-  }
+  const bool deleted = usable_ && write([](QSqlQuery& q, QSqlError& why) {
+                         for (const char* table : {"practice", "analyses", "opponents", "turns", "games"}) {
+                           if (!q.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table)))
+                             return (why = q.lastError()), false;
+                         }
+                         return true;
+                       });
   // Deleted games leave no trace in the file's free pages.
-  QSqlQuery(db).exec(QStringLiteral("VACUUM"));
-  return true;
+  if (deleted) QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("VACUUM"));
+  return deleted;
 }
 
 }  // namespace korvex::history

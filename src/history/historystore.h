@@ -137,6 +137,9 @@ class HistoryStore {
   std::optional<QSqlError> inspect(QSqlDatabase& db);
   bool useWriteAheadLog(QSqlDatabase& db);
   bool migrate();
+  // A read-only history of an older version is read from a copy in memory,
+  // brought up to date there.
+  bool readIntoMemory();
   // Hands the games `where` chooses (a clause on `g` with `binds` for its
   // parameters, and `limit`) to `take`, oldest first, until it returns false.
   bool gamesWhere(const QString& where, const QVariantList& binds, const QString& limit,
@@ -150,6 +153,12 @@ class HistoryStore {
   // The statements that store a game, prepared once for the connection.
   struct Statements;
   Statements& statements();
+  // Whether the queries read to their ends; the problem set when one failed.
+  bool readWhole(std::initializer_list<const QSqlQuery*> queries);
+  // Runs `work` in one write transaction, committed whole or rolled back;
+  // begun only while the file is still the one this connection opened, not
+  // set aside or replaced since. False, with the problem set, when it failed.
+  bool write(const std::function<bool(QSqlQuery&, QSqlError&)>& work);
   bool fail(const QString& what);
   bool failRead(const QSqlError& error);
   bool failWrite(const QSqlError& error);

@@ -3,7 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 
 #include "game/playable.h"
 #include "ui/runtime/playername.h"
@@ -82,9 +83,22 @@ QJsonArray array(const QJsonValue& value, const char* key, qsizetype most) {
   return a;
 }
 
+// Whether `text` is 1 to `most` characters, each one `allowed` takes. Read a
+// character at a time: an import checks every record's texts this way.
+template <class Allowed>
+bool madeOf(const QString& text, qsizetype most, Allowed allowed) {
+  return !text.isEmpty() && text.size() <= most && std::all_of(text.begin(), text.end(), allowed);
+}
+
 std::string timestamp(const QJsonValue& value, const char* key) {
-  static const QRegularExpression kIso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"));
-  if (!value.isString() || !kIso.match(value.toString()).hasMatch()) {
+  // 2026-12-17T04:15:02Z: digits but at the marks' places.
+  static constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
+  const QString text = value.toString();
+  const bool shaped = text.size() == static_cast<qsizetype>(kShape.size()) &&
+                      std::equal(kShape.begin(), kShape.end(), text.begin(), [](char want, QChar c) {
+                        return want == '0' ? c >= u'0' && c <= u'9' : c == QLatin1Char(want);
+                      });
+  if (!value.isString() || !shaped) {
     refuse(std::string(key) + " is not a UTC time such as 2026-12-17T04:15:02Z");
   }
   return value.toString().toStdString();
@@ -128,13 +142,12 @@ Turn readTurn(const QJsonObject& o) {
 OpponentResult readOpponent(const QJsonValue& value) {
   if (!value.isObject()) refuse("an opponent is not an object");
   const QJsonObject o = value.toObject();
-  static const QRegularExpression kLevel(QStringLiteral("^[a-z]{1,16}$"));
   const QJsonValue name = o.value(QLatin1String("name"));
   if (!name.isString() || !isPlayerName(name.toString())) {
     refuse("an opponent's name is not 1 to 24 characters without control characters or spaces at its ends");
   }
   const QJsonValue level = o.value(QLatin1String("level"));
-  if (!level.isString() || !kLevel.match(level.toString()).hasMatch()) {
+  if (!level.isString() || !madeOf(level.toString(), 16, [](QChar c) { return c >= u'a' && c <= u'z'; })) {
     refuse("an opponent's level is not 1 to 16 small letters");
   }
   return {name.toString().toStdString(), level.toString().toStdString(),
@@ -153,9 +166,12 @@ GameRecord readRecord(const QJsonObject& o) {
   whole(version, "version", kRecordVersion, kRecordVersion);
 
   GameRecord r;
-  static const QRegularExpression kId(QStringLiteral("^[A-Za-z0-9._:-]{1,64}$"));
   const QJsonValue id = o.value(QLatin1String("id"));
-  if (!id.isString() || !kId.match(id.toString()).hasMatch()) {
+  const auto idCharacter = [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' ||
+           c == u':' || c == u'-';
+  };
+  if (!id.isString() || !madeOf(id.toString(), 64, idCharacter)) {
     refuse("id is not 1 to 64 letters, digits or . _ : -");
   }
   r.id = id.toString().toStdString();

@@ -15,6 +15,7 @@
 
 #include "games.h"
 #include "history/commandline.h"
+#include "history/historyfile.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 
@@ -158,6 +159,7 @@ TEST_F(Safety, AnotherProgramsDatabaseOrOneWithForeignCodeIsLeftAsItIs) {
        "CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM games WHERE id <> new.id; END"},
       {"a view someone added", true, "CREATE VIEW everything AS SELECT * FROM games"},
       {"a table someone added", true, "CREATE TABLE notes(text)"},
+      {"a generated column someone added", true, "ALTER TABLE games ADD COLUMN note TEXT AS (uid || 'x') VIRTUAL"},
       {"another program's tables", false, "CREATE TABLE notes(text); INSERT INTO notes VALUES('mine')"},
   };
   for (const auto& c : cases) {
@@ -165,6 +167,7 @@ TEST_F(Safety, AnotherProgramsDatabaseOrOneWithForeignCodeIsLeftAsItIs) {
     QFile::remove(path());
     if (c.history) history(path(), 3);
     ASSERT_EQ(Raw(path()).run(c.sql), "");
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0644), 0);
     const QByteArray before = bytesOf(path());
     {
       HistoryStore store(path());
@@ -174,6 +177,9 @@ TEST_F(Safety, AnotherProgramsDatabaseOrOneWithForeignCodeIsLeftAsItIs) {
       EXPECT_FALSE(store.save(games(1, 9)[0]));
     }
     EXPECT_EQ(bytesOf(path()), before);
+    struct stat st {};
+    ::stat(QFile::encodeName(path()).constData(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(files(), QStringList{QStringLiteral("history.sqlite")});
   }
 }
@@ -257,14 +263,80 @@ TEST_F(Safety, ALockHeldAWhileIsWaitedForWithoutAWord) {
 }
 
 // Reading needs no write access: a history the player made read-only is
-// exported whole.
-TEST_F(Safety, AReadOnlyHistoryIsExported) {
+// exported whole, of this version or of a released older one, which is
+// brought up to date in memory and never written.
+TEST_F(Safety, AReadOnlyHistoryIsExportedWhateverItsVersion) {
   history(path(), 3);
-  ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
-  const QString out = path(QStringLiteral("out.jsonl"));
-  EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), out, path()), 0);
-  EXPECT_EQ(bytesOf(out).count('\n'), 3);
-  ::chmod(QFile::encodeName(path()).constData(), 0644);
+  QFile fixture(QStringLiteral(KORVEX_HISTORY_FIXTURES "/history-v1.sql"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  ASSERT_EQ(Raw(path(QStringLiteral("v1.sqlite"))).run(fixture.readAll().toStdString()), "");
+  for (const auto& [file, games] : {std::pair(path(), 3), std::pair(path(QStringLiteral("v1.sqlite")), 1)}) {
+    SCOPED_TRACE(file.toStdString());
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    const QByteArray before = bytesOf(file);
+    const QString out = path(QStringLiteral("out.jsonl"));
+    EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), out, file), 0);
+    EXPECT_EQ(bytesOf(out).count('\n'), games);
+    HistoryStore store(file);
+    EXPECT_FALSE(store.save(this->games(1, 5)[0]));
+    EXPECT_EQ(store.games().size(), static_cast<std::size_t>(games));
+    EXPECT_EQ(bytesOf(file), before);
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+  }
+}
+
+// An import reads its games between its transactions, so that a slow
+// source (a pipe, a terminal) never keeps another copy of the game waiting.
+TEST_F(Safety, AnImportHoldsNoLockWhileItReads) {
+  HistoryStore store(path());
+  const std::vector<GameRecord> incoming = games(600);
+  std::size_t given = 0;
+  int writable = 0;
+  const std::optional<int> added = store.merge([&]() -> std::optional<GameRecord> {
+    if (given % 100 == 50) {
+      Raw other(path());
+      sqlite3_busy_timeout(other.handle(), 0);
+      writable += other.run("BEGIN IMMEDIATE; ROLLBACK;") == "" ? 1 : 0;
+    }
+    if (given == incoming.size()) return std::nullopt;
+    return incoming[given++];
+  });
+  EXPECT_EQ(added, 600);
+  EXPECT_EQ(writable, 6);
+}
+
+// A history another copy set aside while this one had it open: nothing is
+// written into the file that is no longer the history.
+TEST_F(Safety, AFileSetAsideByAnotherCopyIsNotWrittenAnyMore) {
+  HistoryStore store(path());
+  ASSERT_TRUE(store.save(games(1)[0]));
+  const std::optional<QString> aside = moveAside(path(), QStringLiteral(".damaged-test"), kWholeSet);
+  ASSERT_TRUE(aside);
+  const QByteArray before = bytesOf(*aside);
+  EXPECT_FALSE(store.save(games(2)[1]));
+  EXPECT_NE(store.lastProblem().indexOf(QLatin1String("set aside")), -1) << store.lastProblem().toStdString();
+  EXPECT_EQ(bytesOf(*aside), before);
+}
+
+// A page of the turns damaged: reading fails, and says so, instead of
+// exporting games without their turns.
+TEST_F(Safety, AReadThatFailsHalfWayIsAFailure) {
+  history(path(), 300);
+  Raw raw(path());
+  ASSERT_EQ(raw.run("PRAGMA journal_mode=DELETE"), "delete");
+  const std::string page =
+      raw.run("SELECT pageno FROM dbstat WHERE name = 'turns' AND pagetype = 'leaf' LIMIT 1 OFFSET 5");
+  ASSERT_FALSE(page.empty());
+  QByteArray bytes = bytesOf(path());
+  bytes.replace((std::stoi(page) - 1) * 4096 + 8, 64, QByteArray(64, '\x7f'));
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), path(QStringLiteral("out.jsonl")), path()), 1);
+  HistoryStore store(path());
+  EXPECT_TRUE(store.summaries().empty());
+  EXPECT_TRUE(store.readFailed());
 }
 
 // A page damaged inside the file, which reading the schema does not reach:
