@@ -74,7 +74,7 @@ class PracticeWindowTest : public ::testing::Test {
 
 TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   ASSERT_TRUE(history::HistoryStore(historyPath()).save(gameWithAMistake()));
-  PracticeWindow window(historyPath(), cache(), nullptr);
+  PracticeWindow window(historyPath(), cache(), QString(), nullptr);
   window.show();
   window.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000))
@@ -135,7 +135,7 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
 TEST_F(PracticeWindowTest, WithoutMistakesTheWindowSaysSoAndOffersNothing) {
   history::Recorder recorder(historyPath());
   QWidget game;
-  StatisticsWindow statistics(recorder, cache(), &game);
+  StatisticsWindow statistics(recorder, cache(), QString(), &game);
   QPushButton* open = nullptr;
   for (QPushButton* button : statistics.findChildren<QPushButton*>()) {
     if (button->text() == QStringLiteral("P&ractice...")) open = button;

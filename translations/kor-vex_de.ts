@@ -375,6 +375,10 @@
         <source>%1: you chose %2, worth %3 points to come. %4</source>
         <translation>%1: Sie wählten %2, mit %3 noch zu erwartenden Punkten. %4</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>korvex::HelpViewer</name>
@@ -409,6 +413,10 @@
     <message>
         <source>Topics</source>
         <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

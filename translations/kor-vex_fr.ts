@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>&amp;Analyse this game...</source>
-        <translation>&amp;Analyser cette partie...</translation>
+        <translation>A&amp;nalyser cette partie...</translation>
     </message>
 </context>
 <context>
@@ -375,6 +375,10 @@
         <source>%1: you chose %2, worth %3 points to come. %4</source>
         <translation>%1&#xa0;: vous avez choisi %2, qui vaut %3 points à venir. %4</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>korvex::HelpViewer</name>
@@ -400,7 +404,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -409,6 +413,10 @@
     <message>
         <source>Topics</source>
         <translation>Sujets</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
@@ -28,7 +29,7 @@ QString signedPoints(double value) { return (value >= 0 ? QStringLiteral("+") : 
 
 }  // namespace
 
-AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer)
+AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
       game_(game),
@@ -36,7 +37,8 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
       advice_(new QLabel(this)),
       lines_(new QTreeWidget(this)),
       lastChoice_(new QLabel(this)),
-      analyse_(new QPushButton(tr("&Analyse this game..."), this)) {
+      analyse_(new QPushButton(tr("&Analyse this game..."), this)),
+      place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("advisorWindow"));
   setWindowTitle(tr("Kor-Vex Advisor"));
   advice_->setObjectName(QStringLiteral("advice"));
@@ -71,8 +73,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
 AdvisorWindow::~AdvisorWindow() = default;
 
 void AdvisorWindow::open() {
-  if (!isVisible()) move(game_->frameGeometry().topRight() + QPoint(8, 0));
-  show();
+  place_->show(false);
   announcer_.say(tr("The advisor's window is open beside the game; F6 goes to it and back."));
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
@@ -168,11 +169,9 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
 
 AnalysisWindow* AdvisorWindow::analyseGame() {
   if (history_ == nullptr || !history_->game()) return nullptr;
-  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, game_);
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), game_);
   analysis_->analyse(*history_->game());
-  analysis_->show();
-  analysis_->raise();
-  analysis_->activateWindow();
+  analysis_->open();
   return analysis_;
 }
 

@@ -15,6 +15,7 @@ class QTreeWidget;
 namespace korvex {
 
 class AnalysisWindow;
+class WindowPlace;
 class Announcer;
 namespace history {
 class Recorder;
@@ -30,7 +31,8 @@ class Recorder;
 class AdvisorWindow : public QWidget {
   Q_OBJECT
  public:
-  AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer);
+  // `settingsFile` is where the windows' places are kept.
+  AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer);
   ~AdvisorWindow() override;
 
   // Opens the window beside the game and starts working out the best play if
@@ -71,6 +73,7 @@ class AdvisorWindow : public QWidget {
   QTreeWidget* lines_;
   QLabel* lastChoice_;
   QPushButton* analyse_;
+  WindowPlace* place_;
   const history::Recorder* history_ = nullptr;
   AnalysisWindow* analysis_ = nullptr;
   std::shared_ptr<advisor::Advisor> advisor_;

@@ -6,7 +6,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@
 
 #include "advisor/tablecache.h"
 #include "ui/language.h"
+#include "ui/platform/windowplace.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
@@ -48,8 +51,10 @@ QString gradeText(advisor::Grade grade) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), cacheFolder_(std::move(cacheFolder)) {
+AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      cacheFolder_(std::move(cacheFolder)),
+      place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("analysis"));
   setWindowTitle(tr("Kor-Vex game analysis"));
   figures_ = new QLabel;
@@ -58,7 +63,6 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   graph_ = new QChartView;
   graph_->setRenderHint(QPainter::Antialiasing);
-  graph_->setMinimumSize(480, 240);
   graph_->setAccessibleName(tr("Graph of the expected final score; the table below has its numbers"));
   detail_ = new QLabel;
   detail_->setWordWrap(true);
@@ -85,10 +89,14 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
   layout->addWidget(graph_, 2);
   layout->addWidget(detail_);
   layout->addWidget(stepList_, 1);
-  resize(820, 720);
+  auto* close = new QPushButton(tr("Close"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(close, 0, Qt::AlignRight);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::open() { place_->show(); }
 
 QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from) {
   if (option.kind == advisor::Option::Kind::kEnter) {
@@ -253,6 +261,7 @@ void AnalysisWindow::drawGraph() {
   if (!analysis_) return;
   const advisor::GameAnalysis& a = *analysis_;
   const QPalette& p = palette();
+  graph_->setMinimumSize(chartRoom(font()));
   QChart* chart = styledChart(p, font());
   auto* line = new QLineSeries;
   line->setName(tr("Expected final score"));
@@ -297,6 +306,9 @@ void AnalysisWindow::drawGraph() {
   }
   chart->addSeries(line);
   for (QScatterSeries* series : marks) chart->addSeries(series);
+  // A column of names beside the graph has room for them all; each shows its mark.
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   auto* x = new QValueAxis;
   styleAxis(x, p, font(), tr("Step"));
   x->setLabelFormat(QStringLiteral("%d"));

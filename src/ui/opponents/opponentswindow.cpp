@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "ui/advisor/advisorloader.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
@@ -42,7 +42,7 @@ bool noneKept(const advisor::Held& kept) { return std::none_of(kept.begin(), kep
 
 }  // namespace
 
-OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer,
+OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer,
                                  std::function<QImage(int)> face)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
@@ -53,7 +53,8 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& 
       skip_(new QPushButton(tr("&Skip (Esc)"), this)),
       cards_(new QTableWidget(kRows + 2, 0, this)),
       standings_(new QLabel(this)),
-      pace_(new QTimer(this)) {
+      pace_(new QTimer(this)),
+      place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("opponentsWindow"));
   setWindowTitle(tr("Kor-Vex Opponents"));
   status_->setObjectName(QStringLiteral("opponentTurn"));
@@ -172,8 +173,7 @@ void OpponentsWindow::startMatch() {
 
 void OpponentsWindow::open() {
   if (isVisible() || match_.empty()) return;
-  show();
-  placeBesideGame();
+  place_->show(false);
   announcer_.say(tr("The opponents' window is open beside the game; F6 goes to it and back."));
 }
 
@@ -336,16 +336,6 @@ void OpponentsWindow::showStandings() {
     announcer_.say(text);
   }
   standings_->setText(text);
-}
-
-void OpponentsWindow::placeBesideGame() {
-  const QRect game = game_->frameGeometry();
-  const QRect room = game_->screen() != nullptr ? game_->screen()->availableGeometry() : QRect();
-  const int width = frameGeometry().width();
-  QPoint at(game.left() - width - 8, game.top());
-  if (at.x() < room.left()) at = game.topRight() + QPoint(8, 0);
-  if (at.x() + width > room.right()) at = game.bottomLeft() + QPoint(0, 8);
-  move(at);
 }
 
 void OpponentsWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegend>
 
 namespace korvex {
@@ -31,6 +32,12 @@ void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, 
   axis->setTitleBrush(palette.text());
   axis->setLinePenColor(palette.text().color());
   axis->setGridLineColor(palette.mid().color());
+}
+
+QSize chartRoom(const QFont& font) {
+  // Room for about six axis labels side by side and a legend of a few names.
+  const int line = QFontMetrics(font).height();
+  return {30 * line, 15 * line};
 }
 
 }  // namespace korvex

@@ -7,11 +7,10 @@ namespace korvex {
 
 void frmPlay::statisticsOption() {
   if (runtime_.history == nullptr) return;
-  if (statistics_ == nullptr) statistics_ = new StatisticsWindow(*runtime_.history, runtime_.cacheDir, this);
-  statistics_->refresh();
-  statistics_->show();
-  statistics_->raise();
-  statistics_->activateWindow();
+  if (statistics_ == nullptr) {
+    statistics_ = new StatisticsWindow(*runtime_.history, runtime_.cacheDir, runtime_.settingsFile, this);
+  }
+  statistics_->open();
 }
 
 }  // namespace korvex

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,7 +28,9 @@
 #include "scoring/rows.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
+#include "ui/platform/windowplace.h"
 #include "ui/practice/practicewindow.h"
+#include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
 namespace korvex {
@@ -47,7 +50,8 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Columns as wide as their headers and figures, whatever the font.
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   view->setTabKeyNavigation(false);
   return view;
 }
@@ -61,10 +65,23 @@ QString shownTime(const std::string& utc) {
       .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
+// A tab's page scrolls where the screen is too small for it.
+QScrollArea* scrolling(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  return area;
+}
+
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game)
-    : QWidget(game, Qt::Window), recorder_(recorder), cacheFolder_(std::move(cacheFolder)) {
+StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QString settingsFile,
+                                   QWidget* game)
+    : QWidget(game, Qt::Window),
+      recorder_(recorder),
+      cacheFolder_(std::move(cacheFolder)),
+      place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("statistics"));
   // The desktop's colours, not the game's white client area it would inherit.
   setPalette(QApplication::palette());
@@ -113,7 +130,6 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   lostOverTime_ = new QChartView;
   for (QChartView* view : {histogram_, overTime_, lostOverTime_}) {
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
   }
   histogram_->setAccessibleName(tr("Chart of totals; its numbers are in the table beside it"));
   overTime_->setAccessibleName(tr("Chart of totals over time; its numbers are in the table beside it"));
@@ -141,8 +157,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   gamesLayout->addWidget(analyse, 0, Qt::AlignLeft);
 
   auto* tabs = new QTabWidget;
-  tabs->addTab(summary, tr("&Summary"));
-  tabs->addTab(charts, tr("&Charts"));
+  tabs->addTab(scrolling(summary), tr("&Summary"));
+  tabs->addTab(scrolling(charts), tr("&Charts"));
   tabs->addTab(games, tr("&Games"));
 
   keep_ = new QCheckBox(tr("&Keep a record of my games"));
@@ -168,7 +184,6 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   layout->addWidget(keep_);
   layout->addLayout(buttons);
   layout->addWidget(said_);
-  resize(860, 640);
 
   connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
   const auto analyseCurrent = [this] {
@@ -191,6 +206,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::open() {
+  refresh();
+  place_->show();
+}
 
 // One connection for the window's life: opening one checks the whole file,
 // which each refresh need not do again.
@@ -315,6 +335,7 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
           return number(means[n]);
         });
   }
+  for (QChartView* view : {histogram_, overTime_, lostOverTime_}) view->setMinimumSize(chartRoom(font()));
   for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
                              std::pair{overTime_, overTime(totals, palette(), font())},
                              std::pair{lostOverTime_, overTime(lost, palette(), font())}}) {
@@ -357,21 +378,19 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   recorder_.flush();
   const std::vector<GameRecord> games = historyStore().games(listed_[static_cast<std::size_t>(source.row())]);
   if (games.empty()) return nullptr;
-  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, this);
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), this);
   analysis_->analyse(games.front());
-  analysis_->show();
-  analysis_->raise();
-  analysis_->activateWindow();
+  analysis_->open();
   return analysis_;
 }
 
 PracticeWindow* StatisticsWindow::practise() {
   recorder_.flush();
-  if (practice_ == nullptr) practice_ = new PracticeWindow(recorder_.path(), cacheFolder_, this);
+  if (practice_ == nullptr) {
+    practice_ = new PracticeWindow(recorder_.path(), cacheFolder_, WindowPlace::settingsFileOf(this), this);
+  }
   practice_->start();
-  practice_->show();
-  practice_->raise();
-  practice_->activateWindow();
+  practice_->open();
   return practice_;
 }
 
