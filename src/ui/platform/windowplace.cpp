@@ -83,6 +83,7 @@ void WindowPlace::show(bool activate) {
     if (!restore()) place();
     placed_ = true;
   }
+  window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   window_->show();
   if (!activate) return;
   window_->raise();
