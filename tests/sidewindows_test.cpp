@@ -193,6 +193,20 @@ TEST_P(SideWindows, EachAccessKeyOpensOneThing) {
   }
 }
 
+// Esc closes the windows to read; in the opponents' window it shows the
+// computer turns at once and leaves the window open.
+TEST_P(SideWindows, EscClosesTheWindowsToRead) {
+  for (QWidget* shown : windows_) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    QTest::keyClick(shown, Qt::Key_Escape);
+    const bool staysOpen = shown->objectName() == QStringLiteral("opponentsWindow") ||
+                           shown->objectName() == QStringLiteral("advisorWindow");
+    EXPECT_EQ(shown->isVisible(), staysOpen);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(OnALaptop, SideWindows,
                          ::testing::Values(Look{"C", 1.0}, Look{"de_DE", 1.0}, Look{"fr_FR", 1.0}, Look{"C", 1.5},
                                            Look{"de_DE", 1.5}, Look{"fr_FR", 1.5}));

@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -44,9 +44,9 @@ QRect placeBeside(QSize size, const QRect& game, const QList<QRect>& taken, cons
     const bool clear = std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(r); });
     return screen.contains(r) && clear && (overGame || !r.intersects(game));
   };
-  const int right = game.right() + 1 + kGap;
-  const int left = game.left() - kGap - size.width();
-  for (const int x : {right, left}) {
+  std::vector<int> xs = {game.right() + 1 + kGap, game.left() - kGap - size.width()};
+  for (const QRect& r : taken) xs.push_back(r.right() + 1 + kGap);
+  for (const int x : xs) {
     for (const int y : ys) {
       if (freeAt(x, y, false)) return {QPoint(x, y), size};
     }
@@ -64,13 +64,14 @@ QRect placeBeside(QSize size, const QRect& game, const QList<QRect>& taken, cons
 }
 
 WindowPlace::WindowPlace(QWidget* window, QString settingsFile, bool closeOnEscape)
-    : QObject(window), window_(window), game_(window), settingsFile_(std::move(settingsFile)) {
+    : QObject(window),
+      window_(window),
+      game_(window),
+      settingsFile_(std::move(settingsFile)),
+      closeOnEscape_(closeOnEscape) {
   while (game_->parentWidget() != nullptr) game_ = game_->parentWidget();
   window_->installEventFilter(this);
   game_->installEventFilter(this);
-  if (closeOnEscape) {
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), window_), &QShortcut::activated, window_, &QWidget::close);
-  }
 }
 
 QString WindowPlace::settingsFileOf(const QWidget* window) {
@@ -92,12 +93,15 @@ void WindowPlace::show(bool activate) {
 
 bool WindowPlace::restore() {
   if (settingsFile_.isEmpty()) return false;
-  const QByteArray kept = QSettings(settingsFile_, QSettings::IniFormat).value(keyOf(window_)).toByteArray();
-  if (kept.isEmpty() || !window_->restoreGeometry(kept)) return false;
-  const QRect at = window_->geometry();
+  const QSettings settings(settingsFile_, QSettings::IniFormat);
+  // The desktop would pull a window from a screen that is gone onto another,
+  // wherever it lands: the place is checked before it is restored.
+  const QRect at = settings.value(keyOf(window_) + QStringLiteral("/at")).toRect();
   const QList<QScreen*> screens = QGuiApplication::screens();
-  return std::any_of(screens.begin(), screens.end(),
-                     [&](const QScreen* s) { return s->availableGeometry().contains(at); });
+  const bool onScreen = std::any_of(screens.begin(), screens.end(),
+                                    [&](const QScreen* s) { return s->availableGeometry().contains(at); });
+  return onScreen &&
+         window_->restoreGeometry(settings.value(keyOf(window_) + QStringLiteral("/geometry")).toByteArray());
 }
 
 void WindowPlace::place() {
@@ -139,10 +143,18 @@ void WindowPlace::fit() {
 
 void WindowPlace::keep() const {
   if (settingsFile_.isEmpty() || !placed_) return;
-  QSettings(settingsFile_, QSettings::IniFormat).setValue(keyOf(window_), window_->saveGeometry());
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  settings.setValue(keyOf(window_) + QStringLiteral("/geometry"), window_->saveGeometry());
+  settings.setValue(keyOf(window_) + QStringLiteral("/at"), window_->frameGeometry());
 }
 
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
+  // Esc that no control of the window took closes it, as it closes a dialog box.
+  if (closeOnEscape_ && watched == window_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    window_->close();
+    return true;
+  }
   // New content may ask for more room than the window has.
   if (watched == window_ && event->type() == QEvent::LayoutRequest) QTimer::singleShot(0, this, &WindowPlace::fit);
   const bool leaving = event->type() == QEvent::Hide || event->type() == QEvent::Close;

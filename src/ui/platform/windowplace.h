@@ -10,7 +10,7 @@ class QWidget;
 namespace korvex {
 
 // Where a window of `size` opens beside the game at `game`: to its right or
-// left, below the windows already open there (`taken`), within `screen`;
+// left, below or beside the windows already open there (`taken`), within `screen`;
 // over the game only where the screen has no room beside it, and over
 // another window only where it has no room at all.
 QRect placeBeside(QSize size, const QRect& game, const QList<QRect>& taken, const QRect& screen);
@@ -47,6 +47,7 @@ class WindowPlace : public QObject {
   QWidget* window_;
   QWidget* game_;  // the window all others open beside
   QString settingsFile_;
+  bool closeOnEscape_;
   bool placed_ = false;
 };
 
