@@ -288,8 +288,8 @@
         <translation>Bestes Spiel erwartet von einem leeren Spielblock %1. Bei Entscheidungen verschenkte Punkte: %2. Glück der Würfe: %3.</translation>
     </message>
     <message>
-        <source>Final total: %1 = %2 - %3 %4.</source>
-        <translation>Endsumme: %1 = %2 - %3 %4.</translation>
+        <source>Final total: %1.</source>
+        <translation>Endsumme: %1.</translation>
     </message>
     <message>
         <source>The game was not finished: %1 points on the card.</source>

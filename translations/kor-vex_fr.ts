@@ -288,8 +288,8 @@
         <translation>Le meilleur jeu espère %1 d’une feuille vierge. Points cédés dans les choix&#xa0;: %2. Chance aux dés&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>Final total: %1 = %2 - %3 %4.</source>
-        <translation>Total final&#xa0;: %1 = %2 - %3 %4.</translation>
+        <source>Final total: %1.</source>
+        <translation>Total final&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game was not finished: %1 points on the card.</source>

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
+#include <cstdlib>
 
 #include "advisor/tablecache.h"
 #include "ui/language.h"
@@ -25,8 +27,18 @@ namespace korvex {
 namespace {
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
-// Fine enough for the terms of the identity to add up as shown.
-QString hundredths(double value) { return QLocale().toString(value, 'f', 2); }
+// The final total as best play's expectation, less the points given away,
+// plus luck, in hundredths: luck is what the rounded figures leave, so the
+// line adds up as shown. It never breaks inside.
+QString identity(int total, double expected, double lost) {
+  const auto hundredths = [](long long value) { return QLocale().toString(static_cast<double>(value) / 100, 'f', 2); };
+  const long long e = std::llround(expected * 100);
+  const long long l = std::llround(lost * 100);
+  const long long luck = 100LL * total - e + l;
+  const QChar space(0x00A0);
+  return QString::number(total) + space + u'=' + space + hundredths(e) + space + QChar(0x2212) + space + hundredths(l) +
+         space + (luck >= 0 ? QChar(u'+') : QChar(0x2212)) + space + hundredths(std::llabs(luck));
+}
 QString signedNumber(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + number(value); }
 
 QString faces(const rules::Dice& dice) {
@@ -146,11 +158,8 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
       tr("Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.")
           .arg(number(a.expected), number(a.lost), signedNumber(a.luck));
   figures += QLatin1Char(' ');
-  figures += game_.finished
-                 ? tr("Final total: %1 = %2 - %3 %4.")
-                       .arg(QString::number(a.total), hundredths(a.expected), hundredths(a.lost),
-                            (a.luck >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + hundredths(std::abs(a.luck)))
-                 : tr("The game was not finished: %1 points on the card.").arg(a.total);
+  figures += game_.finished ? tr("Final total: %1.").arg(identity(a.total, a.expected, a.lost))
+                            : tr("The game was not finished: %1 points on the card.").arg(a.total);
   figures += QLatin1Char('\n');
   figures += tr("Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.")
                  .arg(a.choices.size())
