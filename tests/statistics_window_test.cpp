@@ -18,6 +18,7 @@
 #include "history/recordjson.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex::test {
@@ -100,6 +101,27 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   EXPECT_TRUE(statistics->importGames(path(QStringLiteral("games.jsonl")))
                   .startsWith(QLatin1String("Games added: 1; already kept: 0.")));
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
+}
+
+// After deleting the history and importing the same games, the points given
+// away are analysed again, and an open practice follows the history.
+TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
+  cacheDir_ = path(QStringLiteral("cache"));
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Me")};
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  QAbstractItemModel* lost = table(statistics, QStringLiteral("Points given away per game"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lost->rowCount() == 1; }, 60000));
+  ASSERT_TRUE(statistics->exportGames(path(QStringLiteral("games.jsonl"))).startsWith(QLatin1String("Games exported")));
+  PracticeWindow* practice = statistics->practise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return practice->shown() != nullptr; }, 60000));
+
+  statistics->deleteHistory();
+  EXPECT_EQ(lost->rowCount(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return practice->shown() == nullptr; }, 60000));
+  statistics->importGames(path(QStringLiteral("games.jsonl")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lost->rowCount() == 1; }, 60000));
 }
 
 // The analysis of a game opened from the list: its figures tie up to the

@@ -444,7 +444,7 @@ QString StatisticsWindow::importGames(const QString& file) {
     if (read.errors.size() > 5) said += QLatin1Char('\n') + tr("Other lines not read: %1.").arg(read.errors.size() - 5);
   }
   said_->setText(said);
-  refresh();
+  historyChanged(false);
   return said;
 }
 
@@ -453,6 +453,13 @@ void StatisticsWindow::deleteHistory() {
   history::HistoryStore& store = historyStore();
   said_->setText(store.clear() ? tr("Every game was deleted.")
                                : tr("The games could not be deleted: %1").arg(store.problem().value_or(QString())));
+  historyChanged(true);
+}
+
+void StatisticsWindow::historyChanged(bool deleted) {
+  triedWaiting_ = 0;
+  if (deleted && analysis_ != nullptr) analysis_->close();
+  if (practice_ != nullptr && practice_->isVisible()) practice_->start();
   refresh();
 }
 

@@ -73,6 +73,9 @@ class StatisticsWindow : public QWidget {
   };
   static QChart* overTime(const OverTime& what, const QPalette& palette, const QFont& font);
   void analyseWaitingGames();
+  // After games were deleted or imported: the games waiting for analysis are
+  // new ones, and the open windows follow the history as it now is.
+  void historyChanged(bool deleted);
   history::HistoryStore& historyStore();
 
   history::Recorder& recorder_;
