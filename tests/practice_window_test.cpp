@@ -117,6 +117,9 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   EXPECT_EQ(next->accessibleDescription(), wrong);
   EXPECT_EQ(QApplication::focusWidget(), next);
   EXPECT_FALSE(rows->isEnabled());
+  // The count of answers moves with the answer, not with Next.
+  EXPECT_TRUE(text(window, "status").endsWith(QLatin1String("Answers given: 1.")))
+      << text(window, "status").toStdString();
 
   // Two other positions answered best, and the wrong one is back.
   for (int n = 0; n < 2; ++n) {

@@ -332,7 +332,8 @@ void OpponentsWindow::showStandings() {
     const QString winner = winners.size() > 1 ? tr("A tie for first place: %1.").arg(winners.join(tr(" and ")))
                            : standings.front().seat < 0 ? tr("You win!")
                                                         : tr("%1 wins.").arg(winners.front());
-    text += QLatin1Char(' ') + winner;
+    // The winner on a line of its own, not read as part of the last standing.
+    text += QLatin1Char('\n') + winner;
     announcer_.say(text);
   }
   standings_->setText(text);

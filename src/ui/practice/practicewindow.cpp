@@ -197,6 +197,12 @@ void PracticeWindow::found(std::vector<PracticePosition> positions, int answered
   emit ready();
 }
 
+void PracticeWindow::showCount() {
+  const auto left = std::count_if(positions_.begin(), positions_.end(),
+                                  [](const PracticePosition& p) { return !p.item.progress.learnt; });
+  status_->setText(tr("Positions to practise: %1. Answers given: %2.").arg(left).arg(answered_));
+}
+
 const PracticePosition* PracticeWindow::shown() const { return current_ ? &positions_[*current_] : nullptr; }
 
 void PracticeWindow::next() {
@@ -209,8 +215,7 @@ void PracticeWindow::next() {
     announcer_->say(status_->text());
     return;
   }
-  const auto left = std::count_if(progress.begin(), progress.end(), [](const auto& p) { return !p.learnt; });
-  status_->setText(tr("Positions to practise: %1. Answers given: %2.").arg(left).arg(answered_));
+  showCount();
   const PracticePosition& p = positions_[*current_];
   held_ = p.held;
   answering_ = true;
@@ -322,6 +327,7 @@ void PracticeWindow::answer(const advisor::Option& chosen) {
   showDice();
   for (QWidget* w : std::initializer_list<QWidget*>{roll_, rows_, enter_}) w->setEnabled(false);
   result_->setText(text);
+  showCount();
   next_->setEnabled(true);
   next_->setAccessibleDescription(text);
   next_->setFocus();

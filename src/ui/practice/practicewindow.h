@@ -67,6 +67,7 @@ class PracticeWindow : public QWidget {
   void found(std::vector<PracticePosition> positions, int answered);
   void answer(const advisor::Option& chosen);
   void showPosition();
+  void showCount();
   void showDice();
   QString describe(const PracticePosition& p) const;
   history::HistoryStore& store();
