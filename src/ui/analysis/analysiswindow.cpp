@@ -320,12 +320,10 @@ void AnalysisWindow::drawGraph() {
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   auto* x = new QValueAxis;
   styleAxis(x, p, font(), tr("Step"));
-  x->setLabelFormat(QStringLiteral("%d"));
-  x->setRange(0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
+  roundTicks(x, 0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
   auto* y = new QValueAxis;
   styleAxis(y, p, font(), tr("Expected final score"));
-  y->setLabelFormat(QStringLiteral("%d"));
-  y->setRange(std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10);
+  roundTicks(y, low, high);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

@@ -7,6 +7,7 @@
 
 class QAbstractAxis;
 class QChart;
+class QValueAxis;
 
 namespace korvex {
 
@@ -16,6 +17,10 @@ QChart* styledChart(const QPalette& palette, const QFont& font, const QString& t
 // The least room a chart needs for its axes' labels and its legend to show
 // whole in `font`: it grows with the font.
 QSize chartRoom(const QFont& font);
+// Ticks on whole, round numbers (1, 2 or 5 times a power of ten), at most
+// six steps over `low` .. `high`, the range starting and ending on a tick:
+// no label falls between whole numbers, repeats or is skipped.
+void roundTicks(QValueAxis* axis, double low, double high);
 // An axis of such a chart, with its title.
 void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title);
 
