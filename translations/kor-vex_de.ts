@@ -93,7 +93,7 @@
 <context>
     <name>korvex::AdvisorWindow</name>
     <message>
-        <source>Kor-Vex Advisor</source>
+        <source>Kor-Vex advisor</source>
         <translation>Kor-Vex-Ratgeber</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@
         <translation>Über&amp;springen (Esc)</translation>
     </message>
     <message>
-        <source>Kor-Vex Opponents</source>
+        <source>Kor-Vex opponents</source>
         <translation>Kor-Vex-Gegner</translation>
     </message>
     <message>

@@ -93,7 +93,7 @@
 <context>
     <name>korvex::AdvisorWindow</name>
     <message>
-        <source>Kor-Vex Advisor</source>
+        <source>Kor-Vex advisor</source>
         <translation>Conseiller de Kor-Vex</translation>
     </message>
     <message>
@@ -465,7 +465,7 @@
         <translation>&amp;Passer (Échap)</translation>
     </message>
     <message>
-        <source>Kor-Vex Opponents</source>
+        <source>Kor-Vex opponents</source>
         <translation>Adversaires de Kor-Vex</translation>
     </message>
     <message>

@@ -40,7 +40,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget*
       analyse_(new QPushButton(tr("&Analyse this game..."), this)),
       place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("advisorWindow"));
-  setWindowTitle(tr("Kor-Vex Advisor"));
+  setWindowTitle(tr("Kor-Vex advisor"));
   advice_->setObjectName(QStringLiteral("advice"));
   lastChoice_->setObjectName(QStringLiteral("lastChoice"));
   for (QLabel* label : {advice_, lastChoice_}) {

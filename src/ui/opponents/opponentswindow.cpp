@@ -56,7 +56,7 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWid
       pace_(new QTimer(this)),
       place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("opponentsWindow"));
-  setWindowTitle(tr("Kor-Vex Opponents"));
+  setWindowTitle(tr("Kor-Vex opponents"));
   status_->setObjectName(QStringLiteral("opponentTurn"));
   standings_->setObjectName(QStringLiteral("standings"));
   for (QLabel* label : {status_, standings_}) {
