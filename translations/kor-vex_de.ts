@@ -192,6 +192,10 @@
         <source>&amp;Analyse this game...</source>
         <translation>Dieses Spiel &amp;analysieren...</translation>
     </message>
+    <message>
+        <source>The advisor did not follow this whole game, so it gives no review of it.</source>
+        <translation>Der Ratgeber hat dieses Spiel nicht ganz verfolgt und bewertet es darum nicht.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AnalysisWindow</name>

@@ -192,6 +192,10 @@
         <source>&amp;Analyse this game...</source>
         <translation>A&amp;nalyser cette partie...</translation>
     </message>
+    <message>
+        <source>The advisor did not follow this whole game, so it gives no review of it.</source>
+        <translation>Le conseiller n’a pas suivi toute cette partie et n’en fait donc pas le bilan.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AnalysisWindow</name>

@@ -19,6 +19,7 @@ void frmPlay::advisorOption(bool on) {
     advisor_->setHistory(runtime_.history);
     connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(2)->setChecked(false); });
     connect(this, &frmPlay::happened, advisor_, [this](const GameEvent& event) {
+      if (event.kind == GameEvent::Kind::kNewGame) advisor_->newGame();
       if (advisor_->isVisible()) advisor_->follow(event.view);
     });
   }

@@ -87,7 +87,14 @@ void AdvisorWindow::solved(std::shared_ptr<advisor::Advisor> solvedAdvisor) {
   if (pending_) follow(*pending_);
 }
 
+void AdvisorWindow::newGame() {
+  if (advisor_ != nullptr) follower_ = std::make_unique<advisor::Follower>(*advisor_);
+  pending_.reset();
+  wholeGame_ = false;
+}
+
 void AdvisorWindow::follow(const GameView& view) {
+  if (std::none_of(view.filled.begin(), view.filled.end(), std::identity())) wholeGame_ = true;
   if (advisor_ == nullptr) {
     pending_ = view;
     return;
@@ -143,7 +150,12 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   // The history's record of the game is there to analyse once the game is over.
   analyse_->setVisible(view.over && history_ != nullptr);
   if (view.over) {
-    showReview(follower_->review(view.total));
+    if (wholeGame_) {
+      showReview(follower_->review(view.total));
+    } else {
+      advice_->setText(tr("The advisor did not follow this whole game, so it gives no review of it."));
+      showLines({}, {});
+    }
     return;
   }
   const std::optional<advisor::Position> position = follower_->position(view);

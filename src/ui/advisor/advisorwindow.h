@@ -40,6 +40,9 @@ class AdvisorWindow : public QWidget {
   void open();
   // The game as the window shows it after a command.
   void follow(const GameView& view);
+  // A fresh card, whether the window is shown or not: what was followed of
+  // the game before is no part of the next one's review.
+  void newGame();
 
   bool ready() const { return advisor_ != nullptr; }
 
@@ -79,6 +82,7 @@ class AdvisorWindow : public QWidget {
   std::shared_ptr<advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;
   std::optional<GameView> pending_;  // the last view seen while the solve runs
+  bool wholeGame_ = false;           // the game was followed from its empty card
   std::jthread solver_;
 };
 
