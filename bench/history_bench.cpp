@@ -87,7 +87,7 @@ void StatisticsOpen(benchmark::State& state) {
   history::Recorder recorder(generatedHistory());
   QWidget game;
   for (auto _ : state) {
-    StatisticsWindow statistics(recorder, QString(), &game);
+    StatisticsWindow statistics(recorder, QString(), QString(), &game);
     statistics.refresh();
     statistics.show();
     for (QChartView* chart : statistics.findChildren<QChartView*>()) benchmark::DoNotOptimize(chart->grab());

@@ -158,7 +158,7 @@ void openStatistics(benchmark::State& state, const QString& history, const QStri
     // The peak starts again from what is held now.
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = heldMegabytes("VmRSS");
-    StatisticsWindow statistics(recorder, cache, &game);
+    StatisticsWindow statistics(recorder, cache, QString(), &game);
     statistics.refresh();
     statistics.show();
     for (QChartView* chart : statistics.findChildren<QChartView*>()) benchmark::DoNotOptimize(chart->grab());

@@ -126,6 +126,27 @@ TEST_F(AdvisorTest, TheReviewOpensTheAnalysisOfTheGameJustPlayed) {
   EXPECT_EQ(a.choices.front().best.row, kKorvex);
 }
 
+// A game played with the advisor's window closed gets no review made of
+// the game before it.
+TEST_F(AdvisorTest, TheReviewIsOfTheGameItFollowed) {
+  chooseMenu("mnuOptionsItem_2");
+  QTRY_VERIFY_WITH_TIMEOUT(advisor()->ready(), 120000);
+  rollTo({6, 6, 6, 6, 6});
+  click(label("lblChance"));
+  scratchTheRest();
+  ASSERT_EQ(text("advice"), AdvisorWindow::tr("<b>Review of the game</b>"));
+  // A freshly built window starts with the advisor off.
+  chooseMenu("mnuFileItem_0");
+  ASSERT_FALSE(advisor()->isVisible());
+  rollTo({1, 2, 3, 4, 5});
+  click(label("lblChance"));
+  scratchTheRest();
+  chooseMenu("mnuOptionsItem_2");
+  EXPECT_EQ(text("advice"),
+            AdvisorWindow::tr("The advisor did not follow this whole game, so it gives no review of it."));
+  EXPECT_EQ(lines()->topLevelItemCount(), 0);
+}
+
 // The options are a table that Tab reaches and the arrow keys walk, every
 // line of it shown whatever the font size, with no scroll bar to find.
 TEST_F(AdvisorTest, OptionsAreATableTheKeyboardReadsAtAnyFontSize) {

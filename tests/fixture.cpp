@@ -53,6 +53,7 @@ void GameTest::restartProgram() {
   runtime_->programDir = QStringLiteral(KORVEX_RUNTIME_DIR);
   runtime_->services = &services_;
   runtime_->settingsFile = settingsFile_;
+  runtime_->cacheDir = cacheDir_;
   runtime_->history = recorder_.get();
   window_ = std::make_unique<frmPlay>(*runtime_);
   if (recorder_) QObject::connect(window_.get(), &frmPlay::happened, recorder_.get(), &history::Recorder::follow);

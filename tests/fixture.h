@@ -97,6 +97,7 @@ class GameTest : public ::testing::Test {
 
   FakeServices services_;
   QString settingsFile_;  // the player's choices kept between runs; none by default
+  QString cacheDir_;      // where the best play is kept; none by default
   std::unique_ptr<history::Recorder> recorder_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<frmPlay> window_;

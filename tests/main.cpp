@@ -5,7 +5,10 @@
 #include "ui/chartwindows/chartwindows.h"
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform, with the options of its screens where given.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QApplication app(argc, argv);
   korvex::useLinkedChartWindows(*korvexChartWindows());
   ::testing::InitGoogleTest(&argc, argv);

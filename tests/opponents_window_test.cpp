@@ -288,5 +288,30 @@ TEST(MatchStandings, EqualTotalsSharePlaceAndThePlayerLeadsThem) {
   EXPECT_EQ(behind.back().place, 3);
 }
 
+// Tab walks the dialog from top to bottom, and a name left empty shows the
+// name it becomes.
+TEST(OpponentsDialogKeys, TabGoesDownAndAnEmptiedNameShowsItsDefault) {
+  OpponentsDialog dialog(
+      {{{QStringLiteral("Zed"), advisor::Level::kGood}, {QStringLiteral("Ben")}}, ShowSpeed::kNormal}, nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  dialog.findChild<QSpinBox*>(QStringLiteral("opponentCount"))->setFocus();
+  QStringList reached;
+  for (int n = 0; n < 6; ++n) {
+    reached << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(reached.join(u' '), QStringLiteral("opponentCount opponentName1 opponentLevel1 opponentName2 "
+                                               "opponentLevel2 showSpeed"));
+
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("opponentName1"));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keyClick(name, Qt::Key_Tab);
+  EXPECT_EQ(name->text(), defaultOpponentName(0));
+}
+
 }  // namespace
 }  // namespace korvex::test

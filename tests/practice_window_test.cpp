@@ -74,7 +74,7 @@ class PracticeWindowTest : public ::testing::Test {
 
 TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   ASSERT_TRUE(history::HistoryStore(historyPath()).save(gameWithAMistake()));
-  PracticeWindow window(historyPath(), cache(), nullptr);
+  PracticeWindow window(historyPath(), cache(), QString(), nullptr);
   window.show();
   window.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000))
@@ -117,6 +117,9 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   EXPECT_EQ(next->accessibleDescription(), wrong);
   EXPECT_EQ(QApplication::focusWidget(), next);
   EXPECT_FALSE(rows->isEnabled());
+  // The count of answers moves with the answer, not with Next.
+  EXPECT_TRUE(text(window, "status").endsWith(QLatin1String("Answers given: 1.")))
+      << text(window, "status").toStdString();
 
   // Two other positions answered best, and the wrong one is back.
   for (int n = 0; n < 2; ++n) {
@@ -135,7 +138,7 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
 TEST_F(PracticeWindowTest, WithoutMistakesTheWindowSaysSoAndOffersNothing) {
   history::Recorder recorder(historyPath());
   QWidget game;
-  StatisticsWindow statistics(recorder, cache(), &game);
+  StatisticsWindow statistics(recorder, cache(), QString(), &game);
   QPushButton* open = nullptr;
   for (QPushButton* button : statistics.findChildren<QPushButton*>()) {
     if (button->text() == QStringLiteral("P&ractice...")) open = button;

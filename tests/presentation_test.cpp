@@ -386,6 +386,25 @@ TEST(DesktopDialogs, NameBoxShowsItsWholeTitle) {
   EXPECT_GE(width, needed);
 }
 
+// The name typed at the end of a game goes into the name box, even where a
+// window beside the game opens and takes the keys while the box is up.
+TEST(DesktopDialogs, NameBoxKeepsTheKeys) {
+  DesktopServices services({}, {});
+  QWidget game;
+  game.show();
+  QWidget beside(&game, Qt::Tool);
+  QTimer::singleShot(0, [&] {
+    beside.show();
+    beside.activateWindow();
+    QTimer::singleShot(50, [&] {
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zoe"));
+      qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+    });
+  });
+  EXPECT_EQ(services.inputBox(&game, "Congratulations!  What is your name?", "You made the high score list!"),
+            QStringLiteral("Zoe"));
+}
+
 // The name box drops control characters and bidirectional controls as they
 // are typed or pasted.
 TEST(DesktopDialogs, NameBoxDropsControls) {

@@ -18,6 +18,7 @@
 #include "history/recordjson.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 namespace korvex::test {
@@ -102,6 +103,27 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
 }
 
+// After deleting the history and importing the same games, the points given
+// away are analysed again, and an open practice follows the history.
+TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
+  cacheDir_ = path(QStringLiteral("cache"));
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Me")};
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  QAbstractItemModel* lost = table(statistics, QStringLiteral("Points given away per game"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lost->rowCount() == 1; }, 60000));
+  ASSERT_TRUE(statistics->exportGames(path(QStringLiteral("games.jsonl"))).startsWith(QLatin1String("Games exported")));
+  PracticeWindow* practice = statistics->practise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return practice->shown() != nullptr; }, 60000));
+
+  statistics->deleteHistory();
+  EXPECT_EQ(lost->rowCount(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return practice->shown() == nullptr; }, 60000));
+  statistics->importGames(path(QStringLiteral("games.jsonl")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lost->rowCount() == 1; }, 60000));
+}
+
 // The analysis of a game opened from the list: its figures tie up to the
 // final total, and the keys step through it.
 TEST_F(Statistics, AGameFromTheListIsAnalysedStepByStep) {
@@ -153,14 +175,21 @@ TEST_F(Statistics, TheCommandLineReviewMatchesTheWindow) {
   ASSERT_TRUE(review.waitForFinished(120000));
   ASSERT_EQ(review.exitCode(), 0) << review.readAllStandardError().toStdString();
   const QJsonObject told = QJsonDocument::fromJson(review.readAllStandardOutput()).object();
+  // The figures rounded to the hundredth, and the luck they leave: the line
+  // adds up as shown, with no break inside.
   const auto hundredths = [&](const char* key) {
-    return QString::number(told.value(QLatin1String(key)).toDouble(), 'f', 2);
+    return std::llround(told.value(QLatin1String(key)).toDouble() * 100);
   };
-  const double luck = told.value(QLatin1String("luck")).toDouble();
+  const long long total = told.value(QLatin1String("total")).toInt();
+  const long long luck = total * 100 - hundredths("expected") + hundredths("lost");
+  EXPECT_NEAR(static_cast<double>(luck), told.value(QLatin1String("luck")).toDouble() * 100, 1.0);
+  const auto shownHundredths = [](long long value) {
+    return QString::number(static_cast<double>(value) / 100, 'f', 2);
+  };
   const QString identity =
-      QStringLiteral("Final total: %1 = %2 - %3 %4 %5.")
-          .arg(QString::number(told.value(QLatin1String("total")).toInt()), hundredths("expected"), hundredths("lost"),
-               luck >= 0 ? QStringLiteral("+") : QStringLiteral("-"), QString::number(std::abs(luck), 'f', 2));
+      QStringLiteral("Final total: %1\u00a0=\u00a0%2\u00a0\u2212\u00a0%3\u00a0%4\u00a0%5.")
+          .arg(QString::number(total), shownHundredths(hundredths("expected")), shownHundredths(hundredths("lost")),
+               luck >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212"), shownHundredths(std::llabs(luck)));
   EXPECT_TRUE(shown.contains(identity)) << shown.toStdString() << "\n" << identity.toStdString();
   std::map<QString, int> graded;
   for (const auto& choice : told.value(QLatin1String("choices")).toArray()) {

@@ -93,7 +93,7 @@
 <context>
     <name>korvex::AdvisorWindow</name>
     <message>
-        <source>Kor-Vex Advisor</source>
+        <source>Kor-Vex advisor</source>
         <translation>Kor-Vex-Ratgeber</translation>
     </message>
     <message>
@@ -192,6 +192,10 @@
         <source>&amp;Analyse this game...</source>
         <translation>Dieses Spiel &amp;analysieren...</translation>
     </message>
+    <message>
+        <source>The advisor did not follow this whole game, so it gives no review of it.</source>
+        <translation>Der Ratgeber hat dieses Spiel nicht ganz verfolgt und bewertet es darum nicht.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::AnalysisWindow</name>
@@ -288,8 +292,8 @@
         <translation>Bestes Spiel erwartet von einem leeren Spielblock %1. Bei Entscheidungen verschenkte Punkte: %2. Glück der Würfe: %3.</translation>
     </message>
     <message>
-        <source>Final total: %1 = %2 - %3 %4.</source>
-        <translation>Endsumme: %1 = %2 - %3 %4.</translation>
+        <source>Final total: %1.</source>
+        <translation>Endsumme: %1.</translation>
     </message>
     <message>
         <source>The game was not finished: %1 points on the card.</source>
@@ -375,6 +379,10 @@
         <source>%1: you chose %2, worth %3 points to come. %4</source>
         <translation>%1: Sie wählten %2, mit %3 noch zu erwartenden Punkten. %4</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>korvex::ChartWindows</name>
@@ -416,6 +424,10 @@
     <message>
         <source>Topics</source>
         <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -464,7 +476,7 @@
         <translation>Über&amp;springen (Esc)</translation>
     </message>
     <message>
-        <source>Kor-Vex Opponents</source>
+        <source>Kor-Vex opponents</source>
         <translation>Kor-Vex-Gegner</translation>
     </message>
     <message>

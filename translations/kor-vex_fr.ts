@@ -93,7 +93,7 @@
 <context>
     <name>korvex::AdvisorWindow</name>
     <message>
-        <source>Kor-Vex Advisor</source>
+        <source>Kor-Vex advisor</source>
         <translation>Conseiller de Kor-Vex</translation>
     </message>
     <message>
@@ -190,7 +190,11 @@
     </message>
     <message>
         <source>&amp;Analyse this game...</source>
-        <translation>&amp;Analyser cette partie...</translation>
+        <translation>A&amp;nalyser cette partie...</translation>
+    </message>
+    <message>
+        <source>The advisor did not follow this whole game, so it gives no review of it.</source>
+        <translation>Le conseiller n’a pas suivi toute cette partie et n’en fait donc pas le bilan.</translation>
     </message>
 </context>
 <context>
@@ -288,8 +292,8 @@
         <translation>Le meilleur jeu espère %1 d’une feuille vierge. Points cédés dans les choix&#xa0;: %2. Chance aux dés&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>Final total: %1 = %2 - %3 %4.</source>
-        <translation>Total final&#xa0;: %1 = %2 - %3 %4.</translation>
+        <source>Final total: %1.</source>
+        <translation>Total final&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game was not finished: %1 points on the card.</source>
@@ -375,6 +379,10 @@
         <source>%1: you chose %2, worth %3 points to come. %4</source>
         <translation>%1&#xa0;: vous avez choisi %2, qui vaut %3 points à venir. %4</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>korvex::ChartWindows</name>
@@ -407,7 +415,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Suivant</translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -416,6 +424,10 @@
     <message>
         <source>Topics</source>
         <translation>Sujets</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -464,7 +476,7 @@
         <translation>&amp;Passer (Échap)</translation>
     </message>
     <message>
-        <source>Kor-Vex Opponents</source>
+        <source>Kor-Vex opponents</source>
         <translation>Adversaires de Kor-Vex</translation>
     </message>
     <message>

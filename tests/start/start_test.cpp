@@ -41,11 +41,11 @@ TEST(ChartModule, LoadsTheChartLibraryOnlyWithTheWindows) {
   ASSERT_NE(windows, nullptr) << why.toStdString();
   EXPECT_TRUE(loaded("libQt6Charts"));
 
-  QWidget* statistics = windows->statistics(recorder, folder.path(), &game);
-  windows->refreshStatistics(statistics);
+  QWidget* statistics = windows->statistics(recorder, folder.path(), {}, &game);
+  windows->openStatistics(statistics);
   EXPECT_EQ(statistics->objectName(), QStringLiteral("statistics"));
   EXPECT_TRUE(drawsCharts(*statistics));
-  QWidget* analysis = windows->analysis(folder.path(), &game);
+  QWidget* analysis = windows->analysis(folder.path(), {}, &game);
   EXPECT_EQ(analysis->objectName(), QStringLiteral("analysis"));
   EXPECT_TRUE(drawsCharts(*analysis));
   EXPECT_EQ(korvex::chartWindows(why), windows);

@@ -15,10 +15,11 @@ void frmPlay::advisorOption(bool on) {
     return;
   }
   if (advisor_ == nullptr) {
-    advisor_ = new AdvisorWindow(runtime_.cacheDir, this, *announcer_);
+    advisor_ = new AdvisorWindow(runtime_.cacheDir, runtime_.settingsFile, this, *announcer_);
     advisor_->setHistory(runtime_.history);
     connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(2)->setChecked(false); });
     connect(this, &frmPlay::happened, advisor_, [this](const GameEvent& event) {
+      if (event.kind == GameEvent::Kind::kNewGame) advisor_->newGame();
       if (advisor_->isVisible()) advisor_->follow(event.view);
     });
   }

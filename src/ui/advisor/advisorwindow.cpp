@@ -16,6 +16,7 @@
 #include "ui/chartwindows/chartwindows.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
@@ -29,7 +30,7 @@ QString signedPoints(double value) { return (value >= 0 ? QStringLiteral("+") : 
 
 }  // namespace
 
-AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer)
+AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
       game_(game),
@@ -37,9 +38,10 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
       advice_(new QLabel(this)),
       lines_(new QTreeWidget(this)),
       lastChoice_(new QLabel(this)),
-      analyse_(new QPushButton(tr("&Analyse this game..."), this)) {
+      analyse_(new QPushButton(tr("&Analyse this game..."), this)),
+      place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("advisorWindow"));
-  setWindowTitle(tr("Kor-Vex Advisor"));
+  setWindowTitle(tr("Kor-Vex advisor"));
   advice_->setObjectName(QStringLiteral("advice"));
   lastChoice_->setObjectName(QStringLiteral("lastChoice"));
   for (QLabel* label : {advice_, lastChoice_}) {
@@ -72,8 +74,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& anno
 AdvisorWindow::~AdvisorWindow() = default;
 
 void AdvisorWindow::open() {
-  if (!isVisible()) move(game_->frameGeometry().topRight() + QPoint(8, 0));
-  show();
+  place_->show(false);
   announcer_.say(tr("The advisor's window is open beside the game; F6 goes to it and back."));
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
@@ -87,7 +88,14 @@ void AdvisorWindow::solved(std::shared_ptr<advisor::Advisor> solvedAdvisor) {
   if (pending_) follow(*pending_);
 }
 
+void AdvisorWindow::newGame() {
+  if (advisor_ != nullptr) follower_ = std::make_unique<advisor::Follower>(*advisor_);
+  pending_.reset();
+  wholeGame_ = false;
+}
+
 void AdvisorWindow::follow(const GameView& view) {
+  if (std::none_of(view.filled.begin(), view.filled.end(), std::identity())) wholeGame_ = true;
   if (advisor_ == nullptr) {
     pending_ = view;
     return;
@@ -143,7 +151,12 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   // The history's record of the game is there to analyse once the game is over.
   analyse_->setVisible(view.over && history_ != nullptr);
   if (view.over) {
-    showReview(follower_->review(view.total));
+    if (wholeGame_) {
+      showReview(follower_->review(view.total));
+    } else {
+      advice_->setText(tr("The advisor did not follow this whole game, so it gives no review of it."));
+      showLines({}, {});
+    }
     return;
   }
   const std::optional<advisor::Position> position = follower_->position(view);
@@ -176,11 +189,10 @@ AnalysisWindow* AdvisorWindow::analyseGame() {
     announcer_.say(why);
     return nullptr;
   }
-  if (analysis_ == nullptr) analysis_ = static_cast<AnalysisWindow*>(windows->analysis(cacheFolder_, game_));
-  windows->analyse(analysis_, *history_->game());
-  analysis_->show();
-  analysis_->raise();
-  analysis_->activateWindow();
+  if (analysis_ == nullptr) {
+    analysis_ = static_cast<AnalysisWindow*>(windows->analysis(cacheFolder_, WindowPlace::settingsFileOf(this), game_));
+  }
+  windows->openAnalysis(analysis_, *history_->game());
   return analysis_;
 }
 

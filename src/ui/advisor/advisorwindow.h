@@ -15,6 +15,7 @@ class QTreeWidget;
 namespace korvex {
 
 class AnalysisWindow;
+class WindowPlace;
 class Announcer;
 namespace history {
 class Recorder;
@@ -30,7 +31,8 @@ class Recorder;
 class AdvisorWindow : public QWidget {
   Q_OBJECT
  public:
-  AdvisorWindow(QString cacheFolder, QWidget* game, Announcer& announcer);
+  // `settingsFile` is where the windows' places are kept.
+  AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer);
   ~AdvisorWindow() override;
 
   // Opens the window beside the game and starts working out the best play if
@@ -38,6 +40,9 @@ class AdvisorWindow : public QWidget {
   void open();
   // The game as the window shows it after a command.
   void follow(const GameView& view);
+  // A fresh card, whether the window is shown or not: what was followed of
+  // the game before is no part of the next one's review.
+  void newGame();
 
   bool ready() const { return advisor_ != nullptr; }
 
@@ -71,11 +76,13 @@ class AdvisorWindow : public QWidget {
   QTreeWidget* lines_;
   QLabel* lastChoice_;
   QPushButton* analyse_;
+  WindowPlace* place_;
   const history::Recorder* history_ = nullptr;
   AnalysisWindow* analysis_ = nullptr;
   std::shared_ptr<advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;
   std::optional<GameView> pending_;  // the last view seen while the solve runs
+  bool wholeGame_ = false;           // the game was followed from its empty card
   std::jthread solver_;
 };
 

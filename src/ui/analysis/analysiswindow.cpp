@@ -6,14 +6,19 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
+#include <cstdlib>
 
 #include "advisor/tablecache.h"
 #include "ui/language.h"
+#include "ui/platform/windowplace.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
@@ -22,8 +27,18 @@ namespace korvex {
 namespace {
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
-// Fine enough for the terms of the identity to add up as shown.
-QString hundredths(double value) { return QLocale().toString(value, 'f', 2); }
+// The final total as best play's expectation, less the points given away,
+// plus luck, in hundredths: luck is what the rounded figures leave, so the
+// line adds up as shown. It never breaks inside.
+QString identity(int total, double expected, double lost) {
+  const auto hundredths = [](long long value) { return QLocale().toString(static_cast<double>(value) / 100, 'f', 2); };
+  const long long e = std::llround(expected * 100);
+  const long long l = std::llround(lost * 100);
+  const long long luck = 100LL * total - e + l;
+  const QChar space(0x00A0);
+  return QString::number(total) + space + u'=' + space + hundredths(e) + space + QChar(0x2212) + space + hundredths(l) +
+         space + (luck >= 0 ? QChar(u'+') : QChar(0x2212)) + space + hundredths(std::llabs(luck));
+}
 QString signedNumber(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + number(value); }
 
 QString faces(const rules::Dice& dice) {
@@ -48,8 +63,10 @@ QString gradeText(advisor::Grade grade) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), cacheFolder_(std::move(cacheFolder)) {
+AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      cacheFolder_(std::move(cacheFolder)),
+      place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("analysis"));
   setWindowTitle(tr("Kor-Vex game analysis"));
   figures_ = new QLabel;
@@ -58,7 +75,6 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   graph_ = new QChartView;
   graph_->setRenderHint(QPainter::Antialiasing);
-  graph_->setMinimumSize(480, 240);
   graph_->setAccessibleName(tr("Graph of the expected final score; the table below has its numbers"));
   detail_ = new QLabel;
   detail_->setWordWrap(true);
@@ -85,10 +101,14 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QWidget* parent)
   layout->addWidget(graph_, 2);
   layout->addWidget(detail_);
   layout->addWidget(stepList_, 1);
-  resize(820, 720);
+  auto* close = new QPushButton(tr("Close"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  layout->addWidget(close, 0, Qt::AlignRight);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
+
+void AnalysisWindow::open() { place_->show(); }
 
 QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from) {
   if (option.kind == advisor::Option::Kind::kEnter) {
@@ -138,11 +158,8 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
       tr("Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.")
           .arg(number(a.expected), number(a.lost), signedNumber(a.luck));
   figures += QLatin1Char(' ');
-  figures += game_.finished
-                 ? tr("Final total: %1 = %2 - %3 %4.")
-                       .arg(QString::number(a.total), hundredths(a.expected), hundredths(a.lost),
-                            (a.luck >= 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + hundredths(std::abs(a.luck)))
-                 : tr("The game was not finished: %1 points on the card.").arg(a.total);
+  figures += game_.finished ? tr("Final total: %1.").arg(identity(a.total, a.expected, a.lost))
+                            : tr("The game was not finished: %1 points on the card.").arg(a.total);
   figures += QLatin1Char('\n');
   figures += tr("Choices: %1, of them inaccuracies: %2, mistakes: %3, blunders: %4. Mean cost per choice: %5.")
                  .arg(a.choices.size())
@@ -253,6 +270,7 @@ void AnalysisWindow::drawGraph() {
   if (!analysis_) return;
   const advisor::GameAnalysis& a = *analysis_;
   const QPalette& p = palette();
+  graph_->setMinimumSize(chartRoom(font()));
   QChart* chart = styledChart(p, font());
   auto* line = new QLineSeries;
   line->setName(tr("Expected final score"));
@@ -297,14 +315,15 @@ void AnalysisWindow::drawGraph() {
   }
   chart->addSeries(line);
   for (QScatterSeries* series : marks) chart->addSeries(series);
+  // A column of names beside the graph has room for them all; each shows its mark.
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   auto* x = new QValueAxis;
   styleAxis(x, p, font(), tr("Step"));
-  x->setLabelFormat(QStringLiteral("%d"));
-  x->setRange(0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
+  roundTicks(x, 0, std::max<double>(1, static_cast<double>(a.steps.size() - 1)));
   auto* y = new QValueAxis;
   styleAxis(y, p, font(), tr("Expected final score"));
-  y->setLabelFormat(QStringLiteral("%d"));
-  y->setRange(std::floor(low / 10) * 10 - 10, std::ceil(high / 10) * 10 + 10);
+  roundTicks(y, low, high);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

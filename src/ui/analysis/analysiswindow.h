@@ -16,6 +16,7 @@ class QTableView;
 namespace korvex {
 
 class TableModel;
+class WindowPlace;
 
 // One recorded game held against best play: the expected final score after
 // every roll and choice as a graph, each choice's cost and grade, each
@@ -25,10 +26,12 @@ class TableModel;
 class AnalysisWindow : public QWidget {
   Q_OBJECT
  public:
-  AnalysisWindow(QString cacheFolder, QWidget* parent);
+  AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent);
   ~AnalysisWindow() override;
 
   void analyse(const GameRecord& game);
+  // Shows the window beside the game and gives it the keys.
+  void open();
 
   // The step shown, 0 for the empty card; for tests and the keys.
   int step() const { return step_; }
@@ -62,6 +65,7 @@ class AnalysisWindow : public QWidget {
   QLabel* detail_;
   TableModel* steps_;
   QTableView* stepList_;
+  WindowPlace* place_;
   std::jthread worker_;
 };
 

@@ -15,10 +15,13 @@ class Recorder;
 // The chart library and all it stands on are loaded with them, at their first
 // opening, so that a start of the game pays for none of it.
 struct ChartWindows {
-  QWidget* (*statistics)(history::Recorder& recorder, const QString& cacheFolder, QWidget* game);
-  void (*refreshStatistics)(QWidget* statistics);
-  QWidget* (*analysis)(const QString& cacheFolder, QWidget* parent);
-  void (*analyse)(QWidget* analysis, const GameRecord& game);
+  QWidget* (*statistics)(history::Recorder& recorder, const QString& cacheFolder, const QString& settingsFile,
+                         QWidget* game);
+  // Shows it with the history as it is now.
+  void (*openStatistics)(QWidget* statistics);
+  QWidget* (*analysis)(const QString& cacheFolder, const QString& settingsFile, QWidget* parent);
+  // Shows it with the analysis of `game`.
+  void (*openAnalysis)(QWidget* analysis, const GameRecord& game);
 };
 
 // For a program with the windows linked in, which then loads no module.

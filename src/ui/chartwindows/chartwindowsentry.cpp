@@ -8,12 +8,16 @@ using korvex::AnalysisWindow;
 using korvex::StatisticsWindow;
 
 constexpr korvex::ChartWindows kWindows{
-    [](korvex::history::Recorder& recorder, const QString& cacheFolder, QWidget* game) -> QWidget* {
-      return new StatisticsWindow(recorder, cacheFolder, game);
+    [](korvex::history::Recorder& recorder, const QString& cacheFolder, const QString& settingsFile,
+       QWidget* game) -> QWidget* { return new StatisticsWindow(recorder, cacheFolder, settingsFile, game); },
+    [](QWidget* statistics) { static_cast<StatisticsWindow*>(statistics)->open(); },
+    [](const QString& cacheFolder, const QString& settingsFile, QWidget* parent) -> QWidget* {
+      return new AnalysisWindow(cacheFolder, settingsFile, parent);
     },
-    [](QWidget* statistics) { static_cast<StatisticsWindow*>(statistics)->refresh(); },
-    [](const QString& cacheFolder, QWidget* parent) -> QWidget* { return new AnalysisWindow(cacheFolder, parent); },
-    [](QWidget* analysis, const korvex::GameRecord& game) { static_cast<AnalysisWindow*>(analysis)->analyse(game); },
+    [](QWidget* analysis, const korvex::GameRecord& game) {
+      static_cast<AnalysisWindow*>(analysis)->analyse(game);
+      static_cast<AnalysisWindow*>(analysis)->open();
+    },
 };
 
 }  // namespace

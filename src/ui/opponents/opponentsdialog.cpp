@@ -32,6 +32,10 @@ OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
     names_[at] = new QLineEdit(chosen ? choice.opponents[at].name : defaultOpponentName(seat), this);
     names_[at]->setObjectName(QStringLiteral("opponentName%1").arg(seat + 1));
     names_[at]->setMaxLength(kLongestPlayerName);
+    // An emptied name shows the name it becomes.
+    connect(names_[at], &QLineEdit::editingFinished, this, [this, at, seat] {
+      if (fittedPlayerName(names_[at]->text()).isEmpty()) names_[at]->setText(defaultOpponentName(seat));
+    });
     levels_[at] = new QComboBox(this);
     levels_[at]->setObjectName(QStringLiteral("opponentLevel%1").arg(seat + 1));
     for (const auto& level : advisor::kLevels) {
@@ -52,6 +56,16 @@ OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
+
+  // Tab goes from top to bottom, as the rows stand.
+  QWidget* before = count_;
+  for (std::size_t at = 0; at < names_.size(); ++at) {
+    for (QWidget* next : {static_cast<QWidget*>(names_[at]), static_cast<QWidget*>(levels_[at])}) {
+      setTabOrder(before, next);
+      before = next;
+    }
+  }
+  setTabOrder(before, speed_);
 
   connect(count_, &QSpinBox::valueChanged, this, &OpponentsDialog::showSeats);
   showSeats(count_->value());

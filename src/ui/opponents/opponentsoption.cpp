@@ -41,7 +41,8 @@ void frmPlay::opponentsOption() {
 
 bool frmPlay::playAgainst(const OpponentChoice& choice) {
   if (opponents_ == nullptr) {
-    opponents_ = new OpponentsWindow(runtime_.cacheDir, this, *announcer_, [this](int value) { return face(value); });
+    opponents_ = new OpponentsWindow(runtime_.cacheDir, runtime_.settingsFile, this, *announcer_,
+                                     [this](int value) { return face(value); });
     connect(this, &frmPlay::happened, opponents_, &OpponentsWindow::follow);
     if (runtime_.history != nullptr) {
       connect(opponents_, &OpponentsWindow::played, this,

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "ui/advisor/advisorloader.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
@@ -42,7 +42,7 @@ bool noneKept(const advisor::Held& kept) { return std::none_of(kept.begin(), kep
 
 }  // namespace
 
-OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer,
+OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer,
                                  std::function<QImage(int)> face)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
@@ -53,9 +53,10 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& 
       skip_(new QPushButton(tr("&Skip (Esc)"), this)),
       cards_(new QTableWidget(kRows + 2, 0, this)),
       standings_(new QLabel(this)),
-      pace_(new QTimer(this)) {
+      pace_(new QTimer(this)),
+      place_(new WindowPlace(this, std::move(settingsFile), false)) {
   setObjectName(QStringLiteral("opponentsWindow"));
-  setWindowTitle(tr("Kor-Vex Opponents"));
+  setWindowTitle(tr("Kor-Vex opponents"));
   status_->setObjectName(QStringLiteral("opponentTurn"));
   standings_->setObjectName(QStringLiteral("standings"));
   for (QLabel* label : {status_, standings_}) {
@@ -172,8 +173,7 @@ void OpponentsWindow::startMatch() {
 
 void OpponentsWindow::open() {
   if (isVisible() || match_.empty()) return;
-  show();
-  placeBesideGame();
+  place_->show(false);
   announcer_.say(tr("The opponents' window is open beside the game; F6 goes to it and back."));
 }
 
@@ -332,20 +332,11 @@ void OpponentsWindow::showStandings() {
     const QString winner = winners.size() > 1 ? tr("A tie for first place: %1.").arg(winners.join(tr(" and ")))
                            : standings.front().seat < 0 ? tr("You win!")
                                                         : tr("%1 wins.").arg(winners.front());
-    text += QLatin1Char(' ') + winner;
+    // The winner on a line of its own, not read as part of the last standing.
+    text += QLatin1Char('\n') + winner;
     announcer_.say(text);
   }
   standings_->setText(text);
-}
-
-void OpponentsWindow::placeBesideGame() {
-  const QRect game = game_->frameGeometry();
-  const QRect room = game_->screen() != nullptr ? game_->screen()->availableGeometry() : QRect();
-  const int width = frameGeometry().width();
-  QPoint at(game.left() - width - 8, game.top());
-  if (at.x() < room.left()) at = game.topRight() + QPoint(8, 0);
-  if (at.x() + width > room.right()) at = game.bottomLeft() + QPoint(0, 8);
-  move(at);
 }
 
 void OpponentsWindow::closeEvent(QCloseEvent* event) {

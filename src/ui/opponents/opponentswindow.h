@@ -21,6 +21,7 @@ class QTimer;
 namespace korvex {
 
 class Announcer;
+class WindowPlace;
 
 // The computer players' window beside the game: a column for each with the
 // card's rows, the bonus and the total, the standings, and each computer turn
@@ -30,7 +31,9 @@ class OpponentsWindow : public QWidget {
   Q_OBJECT
  public:
   // `face` gives the game's own picture of a die face 1 .. 6.
-  OpponentsWindow(QString cacheFolder, QWidget* game, Announcer& announcer, std::function<QImage(int)> face);
+  // `settingsFile` is where the windows' places are kept.
+  OpponentsWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer,
+                  std::function<QImage(int)> face);
   ~OpponentsWindow() override;
 
   // The latest choice, which the next game will play.
@@ -79,7 +82,6 @@ class OpponentsWindow : public QWidget {
   void showDice(const rules::Dice& dice, const advisor::Held& kept);
   void enterTurn(const Step& step);
   void showStandings();
-  void placeBesideGame();
   QString sentence(int seat, const advisor::ComputerTurn& turn) const;
 
   QString cacheFolder_;
@@ -100,6 +102,7 @@ class OpponentsWindow : public QWidget {
   QTableWidget* cards_;
   QLabel* standings_;
   QTimer* pace_;
+  WindowPlace* place_;
   std::shared_ptr<advisor::Advisor> advisor_;
   std::jthread loader_;
 };

@@ -3,10 +3,12 @@
 #include <canberra.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 #include <type_traits>
 
 #include "ui/platform/helpviewer.h"
@@ -68,7 +70,18 @@ QString DesktopServices::inputBox(QWidget* owner, const QString& prompt, const Q
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
   // The box keeps its own layout's width, so the field is what widens it.
-  if (auto* field = box.findChild<QLineEdit*>()) field->setMinimumWidth(titleBarWidth(box, title));
+  auto* field = box.findChild<QLineEdit*>();
+  if (field != nullptr) field->setMinimumWidth(titleBarWidth(box, title));
+  // The typed name goes into the field, even where a window beside the game
+  // opens and takes the keys while the box is up.
+  const auto takeKeys = [&box, field] {
+    box.activateWindow();
+    if (field != nullptr) field->setFocus(Qt::ActiveWindowFocusReason);
+  };
+  QMetaObject::invokeMethod(&box, takeKeys, Qt::QueuedConnection);
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, [&box, takeKeys](QWindow* now) {
+    if (box.isVisible() && now != nullptr && now != box.windowHandle()) takeKeys();
+  });
   // The box takes only what the list stores of a name.
   QObject::connect(&box, &QInputDialog::textValueChanged, &box, [&box](const QString& text) {
     const QString fitted = fitName(text);

@@ -38,6 +38,11 @@ HelpViewer::HelpViewer(QWidget* owner)
   buttons->addWidget(forward_);
   buttons->addWidget(home_);
   buttons->addStretch(1);
+  auto* close = new QPushButton(tr("Close"), this);
+  close->setObjectName(QStringLiteral("helpClose"));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  buttons->addWidget(close);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(topicList_);
   splitter->addWidget(browser_);

@@ -20,12 +20,15 @@
 #include "ui/art/diesize.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
 namespace {
 
 QString points(double value) { return QLocale().toString(value, 'f', 1); }
+
+constexpr QSize kSmallestDie(56, 56);
 
 // The positions of the items, each rebuilt from its game's analysis.
 std::vector<PracticePosition> positionsOf(const std::vector<history::PracticeItem>& items,
@@ -76,7 +79,7 @@ std::vector<PracticePosition> positionsOf(const std::vector<history::PracticeIte
 
 }  // namespace
 
-PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget* parent)
+PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QString settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), historyPath_(std::move(historyPath)), cacheFolder_(std::move(cacheFolder)) {
   setObjectName(QStringLiteral("practice"));
   setPalette(QApplication::palette());
@@ -96,7 +99,7 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
     dice_[die] = new QPushButton;
     dice_[die]->setObjectName(QStringLiteral("die%1").arg(die + 1));
     dice_[die]->setCheckable(true);
-    dice_[die]->setMinimumSize(56, 56);
+    dice_[die]->setMinimumSize(kSmallestDie);
     connect(dice_[die], &QPushButton::clicked, this, [this, die] { toggle(die); });
     diceRow->addWidget(dice_[die]);
   }
@@ -126,11 +129,11 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
 
   auto* close = new QPushButton(tr("Close"));
   announcer_ = new Announcer(this);
+  place_ = new WindowPlace(this, std::move(settingsFile));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(status_);
   layout->addWidget(board_, 1);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(560, 560);
 
   for (auto [widget, name] : {std::pair<QWidget*, const char*>{status_, "status"},
                               {position_, "position"},
@@ -152,6 +155,8 @@ PracticeWindow::PracticeWindow(QString historyPath, QString cacheFolder, QWidget
 }
 
 PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::open() { place_->show(); }
 
 history::HistoryStore& PracticeWindow::store() {
   if (!store_) store_ = std::make_unique<history::HistoryStore>(historyPath_);
@@ -192,6 +197,12 @@ void PracticeWindow::found(std::vector<PracticePosition> positions, int answered
   emit ready();
 }
 
+void PracticeWindow::showCount() {
+  const auto left = std::count_if(positions_.begin(), positions_.end(),
+                                  [](const PracticePosition& p) { return !p.item.progress.learnt; });
+  status_->setText(tr("Positions to practise: %1. Answers given: %2.").arg(left).arg(answered_));
+}
+
 const PracticePosition* PracticeWindow::shown() const { return current_ ? &positions_[*current_] : nullptr; }
 
 void PracticeWindow::next() {
@@ -204,8 +215,7 @@ void PracticeWindow::next() {
     announcer_->say(status_->text());
     return;
   }
-  const auto left = std::count_if(progress.begin(), progress.end(), [](const auto& p) { return !p.learnt; });
-  status_->setText(tr("Positions to practise: %1. Answers given: %2.").arg(left).arg(answered_));
+  showCount();
   const PracticePosition& p = positions_[*current_];
   held_ = p.held;
   answering_ = true;
@@ -269,6 +279,8 @@ void PracticeWindow::showDice() {
     button->setIcon(QIcon(QPixmap::fromImage(drawDieFace(p->position.dice[die], 2))));
     button->setIconSize(QSize(kDieWidth, kDieHeight) / 2);
     button->setText(held_[die] ? tr("%1\nheld").arg(face) : face);
+    // The face and "held" show whole at any font.
+    button->setMinimumSize(button->sizeHint().expandedTo(kSmallestDie));
     button->setAccessibleName(held_[die] ? tr("Die %1: %2, held").arg(die + 1).arg(face)
                                          : tr("Die %1: %2").arg(die + 1).arg(face));
     button->setEnabled(answering_ && p->position.rolls < 3);
@@ -315,6 +327,7 @@ void PracticeWindow::answer(const advisor::Option& chosen) {
   showDice();
   for (QWidget* w : std::initializer_list<QWidget*>{roll_, rows_, enter_}) w->setEnabled(false);
   result_->setText(text);
+  showCount();
   next_->setEnabled(true);
   next_->setAccessibleDescription(text);
   next_->setFocus();

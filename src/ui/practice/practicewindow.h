@@ -18,6 +18,7 @@ class QPushButton;
 namespace korvex {
 
 class Announcer;
+class WindowPlace;
 
 // A choice of the player's own games to make again.
 struct PracticePosition {
@@ -39,11 +40,13 @@ struct PracticePosition {
 class PracticeWindow : public QWidget {
   Q_OBJECT
  public:
-  PracticeWindow(QString historyPath, QString cacheFolder, QWidget* parent);
+  PracticeWindow(QString historyPath, QString cacheFolder, QString settingsFile, QWidget* parent);
   ~PracticeWindow() override;
 
   // Reads the mistakes afresh and shows the one due next.
   void start();
+  // Shows the window beside the game and gives it the keys.
+  void open();
 
   // The position shown, if any; for tests.
   const PracticePosition* shown() const;
@@ -64,6 +67,7 @@ class PracticeWindow : public QWidget {
   void found(std::vector<PracticePosition> positions, int answered);
   void answer(const advisor::Option& chosen);
   void showPosition();
+  void showCount();
   void showDice();
   QString describe(const PracticePosition& p) const;
   history::HistoryStore& store();
@@ -85,6 +89,7 @@ class PracticeWindow : public QWidget {
   QLabel* result_;
   QPushButton* next_;
   Announcer* announcer_;
+  WindowPlace* place_;
   std::unique_ptr<history::HistoryStore> store_;  // the window's own connection, for the answers
   std::jthread worker_;
 };

@@ -35,9 +35,7 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   chart->addSeries(series);
   styleAxis(x, palette, font, tr("Total, in steps of 10"));
   auto* y = new QValueAxis;
-  y->setLabelFormat(QStringLiteral("%d"));
-  y->setRange(0, std::max(1, s.histogram.empty() ? 1 : *std::max_element(s.histogram.begin(), s.histogram.end())));
-  y->applyNiceNumbers();
+  roundTicks(y, 0, s.histogram.empty() ? 1 : *std::max_element(s.histogram.begin(), s.histogram.end()));
   styleAxis(y, palette, font, tr("Games"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -71,13 +69,10 @@ QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, co
   chart->addSeries(values);
   chart->addSeries(mean);
   auto* x = new QValueAxis;
-  x->setLabelFormat(QStringLiteral("%d"));
-  x->setRange(1, std::max<double>(2, static_cast<double>(what.values.size())));
+  roundTicks(x, 1, std::max<double>(2, static_cast<double>(what.values.size())));
   styleAxis(x, palette, font, tr("Game"));
   auto* y = new QValueAxis;
-  y->setLabelFormat(QStringLiteral("%d"));
-  y->setRange(0, highest);
-  y->applyNiceNumbers();
+  roundTicks(y, 0, highest);
   styleAxis(y, palette, font, what.valueName);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);

@@ -2,16 +2,25 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 
 class QAbstractAxis;
 class QChart;
+class QValueAxis;
 
 namespace korvex {
 
 // A chart in the colours and font of the window that shows it, so that it
 // reads on a dark desktop and at any scale; a title only when given one.
 QChart* styledChart(const QPalette& palette, const QFont& font, const QString& title = {});
+// The least room a chart needs for its axes' labels and its legend to show
+// whole in `font`: it grows with the font.
+QSize chartRoom(const QFont& font);
+// Ticks on whole, round numbers (1, 2 or 5 times a power of ten), at most
+// six steps over `low` .. `high`, the range starting and ending on a tick:
+// no label falls between whole numbers, repeats or is skipped.
+void roundTicks(QValueAxis* axis, double low, double high);
 // An axis of such a chart, with its title.
 void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title);
 

@@ -16,12 +16,10 @@ void frmPlay::statisticsOption() {
     return;
   }
   if (statistics_ == nullptr) {
-    statistics_ = static_cast<StatisticsWindow*>(windows->statistics(*runtime_.history, runtime_.cacheDir, this));
+    statistics_ = static_cast<StatisticsWindow*>(
+        windows->statistics(*runtime_.history, runtime_.cacheDir, runtime_.settingsFile, this));
   }
-  windows->refreshStatistics(statistics_);
-  statistics_->show();
-  statistics_->raise();
-  statistics_->activateWindow();
+  windows->openStatistics(statistics_);
 }
 
 }  // namespace korvex

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -29,7 +30,9 @@
 #include "scoring/rows.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
+#include "ui/platform/windowplace.h"
 #include "ui/practice/practicewindow.h"
+#include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
 namespace korvex {
@@ -49,7 +52,8 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Columns as wide as their headers and figures, whatever the font.
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   view->setTabKeyNavigation(false);
   return view;
 }
@@ -63,10 +67,23 @@ QString shownTime(const std::string& utc) {
       .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
+// A tab's page scrolls where the screen is too small for it.
+QScrollArea* scrolling(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setWidget(page);
+  area->setWidgetResizable(true);
+  area->setFrameShape(QFrame::NoFrame);
+  return area;
+}
+
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game)
-    : QWidget(game, Qt::Window), recorder_(recorder), cacheFolder_(std::move(cacheFolder)) {
+StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QString settingsFile,
+                                   QWidget* game)
+    : QWidget(game, Qt::Window),
+      recorder_(recorder),
+      cacheFolder_(std::move(cacheFolder)),
+      place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("statistics"));
   // The desktop's colours, not the game's white client area it would inherit.
   setPalette(QApplication::palette());
@@ -115,7 +132,6 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   lostOverTime_ = new QChartView;
   for (QChartView* view : {histogram_, overTime_, lostOverTime_}) {
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 240);
   }
   histogram_->setAccessibleName(tr("Chart of totals; its numbers are in the table beside it"));
   overTime_->setAccessibleName(tr("Chart of totals over time; its numbers are in the table beside it"));
@@ -143,8 +159,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   gamesLayout->addWidget(analyse, 0, Qt::AlignLeft);
 
   auto* tabs = new QTabWidget;
-  tabs->addTab(summary, tr("&Summary"));
-  tabs->addTab(charts, tr("&Charts"));
+  tabs->addTab(scrolling(summary), tr("&Summary"));
+  tabs->addTab(scrolling(charts), tr("&Charts"));
   tabs->addTab(games, tr("&Games"));
 
   keep_ = new QCheckBox(tr("&Keep a record of my games"));
@@ -170,7 +186,6 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   layout->addWidget(keep_);
   layout->addLayout(buttons);
   layout->addWidget(said_);
-  resize(860, 640);
 
   connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showGames);
   const auto analyseCurrent = [this] {
@@ -193,6 +208,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::open() {
+  refresh();
+  place_->show();
+}
 
 // One connection for the window's life: opening one checks the whole file,
 // which each refresh need not do again.
@@ -338,6 +358,7 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
   // However wide the window is made, a chart is no wider than the screen.
   const QSize screen = this->screen()->size() * this->screen()->devicePixelRatio();
   const auto columns = static_cast<std::size_t>(std::max(screen.width(), 1));
+  for (QChartView* view : {histogram_, overTime_, lostOverTime_}) view->setMinimumSize(chartRoom(font()));
   for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
                              std::pair{overTime_, overTime(totals, columns, palette(), font())},
                              std::pair{lostOverTime_, overTime(lost, columns, palette(), font())}}) {
@@ -384,21 +405,19 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   recorder_.flush();
   const std::vector<GameRecord> games = historyStore().games(listed_[static_cast<std::size_t>(source.row())]);
   if (games.empty()) return nullptr;
-  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, this);
+  if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), this);
   analysis_->analyse(games.front());
-  analysis_->show();
-  analysis_->raise();
-  analysis_->activateWindow();
+  analysis_->open();
   return analysis_;
 }
 
 PracticeWindow* StatisticsWindow::practise() {
   recorder_.flush();
-  if (practice_ == nullptr) practice_ = new PracticeWindow(recorder_.path(), cacheFolder_, this);
+  if (practice_ == nullptr) {
+    practice_ = new PracticeWindow(recorder_.path(), cacheFolder_, WindowPlace::settingsFileOf(this), this);
+  }
   practice_->start();
-  practice_->show();
-  practice_->raise();
-  practice_->activateWindow();
+  practice_->open();
   return practice_;
 }
 
@@ -478,7 +497,7 @@ QString StatisticsWindow::importGames(const QString& file) {
     if (refused > kTold) said += QLatin1Char('\n') + tr("Other lines not read: %1.").arg(refused - kTold);
   }
   said_->setText(said);
-  refresh();
+  historyChanged(false);
   return said;
 }
 
@@ -487,6 +506,13 @@ void StatisticsWindow::deleteHistory() {
   history::HistoryStore& store = historyStore();
   said_->setText(store.clear() ? tr("Every game was deleted.")
                                : tr("The games could not be deleted: %1").arg(store.problem().value_or(QString())));
+  historyChanged(true);
+}
+
+void StatisticsWindow::historyChanged(bool deleted) {
+  triedWaiting_ = 0;
+  if (deleted && analysis_ != nullptr) analysis_->close();
+  if (practice_ != nullptr && practice_->isVisible()) practice_->start();
   refresh();
 }
 

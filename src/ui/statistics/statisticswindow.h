@@ -21,6 +21,7 @@ namespace korvex {
 class AnalysisWindow;
 class PracticeWindow;
 class TableModel;
+class WindowPlace;
 namespace history {
 class Analyst;
 class HistoryStore;
@@ -32,12 +33,15 @@ class Recorder;
 class StatisticsWindow : public QWidget {
   Q_OBJECT
  public:
-  // `cacheFolder` is where the best play is kept for the analysis of a game.
-  StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QWidget* game);
+  // `cacheFolder` is where the best play is kept for the analysis of a game;
+  // `settingsFile` where the windows' places are kept.
+  StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QString settingsFile, QWidget* game);
   ~StatisticsWindow() override;
 
   // Reads the history afresh and shows it.
   void refresh();
+  // Opens the window beside the game with the history as it is now.
+  void open();
 
   // What the buttons do once the player has chosen a file; each returns what
   // it tells the player.
@@ -72,6 +76,9 @@ class StatisticsWindow : public QWidget {
   // `columns`: the most pixels across the chart may take.
   static QChart* overTime(const OverTime& what, std::size_t columns, const QPalette& palette, const QFont& font);
   void analyseWaitingGames();
+  // After games were deleted or imported: the games waiting for analysis are
+  // new ones, and the open windows follow the history as it now is.
+  void historyChanged(bool deleted);
   history::HistoryStore& historyStore();
 
   history::Recorder& recorder_;
@@ -102,6 +109,7 @@ class StatisticsWindow : public QWidget {
   std::ptrdiff_t triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
   QCheckBox* keep_;
   QLabel* said_;
+  WindowPlace* place_;
 };
 
 }  // namespace korvex
