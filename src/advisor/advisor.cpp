@@ -14,8 +14,8 @@ namespace korvex::advisor {
 
 namespace {
 
-// The turn takes lanes in pairs; a query has one upper sum and puts it in both.
-constexpr int kQueryLanes = 2;
+// A query has one upper sum.
+constexpr int kQueryLanes = 1;
 
 int keptIndex(const rules::Dice& dice, const Held& held) {
   rules::FaceCounts counts{};
@@ -46,7 +46,7 @@ const WorkedTurn& worked(std::uint64_t advisor, const Table& table, const RollPo
   thread_local const std::unique_ptr<WorkedTurn> last = std::make_unique_for_overwrite<WorkedTurn>();
   if (last->advisor != advisor || last->filled != position.filled || last->upperSum != position.upperSum) {
     last->advisor = 0;  // matches nothing until the new entries are in
-    last->entries.emplace(table, position.filled, UpperSums<kQueryLanes>{position.upperSum, position.upperSum});
+    last->entries.emplace(table, position.filled, UpperSums<kQueryLanes>{position.upperSum});
     last->from = 3;
     last->filled = position.filled;
     last->upperSum = position.upperSum;

@@ -143,10 +143,10 @@ rules::Parameters otherRules() {
 
 // The widths the queries and the solver use, under the game's rules and others.
 TEST(Turn, LanesMatchThePlainTurnBitForBit) {
-  expectTurnsMatch<2>(rules::kGameRules, 1);
+  expectTurnsMatch<1>(rules::kGameRules, 1);
   expectTurnsMatch<8>(rules::kGameRules, 2);
-  expectTurnsMatch<2>(otherRules(), 3);
-  expectTurnsMatch<8>(otherRules(), 4);
+  expectTurnsMatch<1>(otherRules(), 3);
+  expectTurnsMatch<2>(otherRules(), 4);
 }
 
 }  // namespace
