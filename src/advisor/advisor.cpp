@@ -39,7 +39,7 @@ struct WorkedTurn {
 };
 
 // The position's turn, worked for positions after `rolls` rolls. Each thread
-// keeps the last one, so the queries of a turn share one solve, and a 22 KB
+// keeps the last one, so the queries of a turn share one solve, and a 13 KB
 // buffer is neither made nor cleared for each.
 const WorkedTurn& worked(std::uint64_t advisor, const Table& table, const RollPoints& points, const Position& position,
                          int rolls) {
