@@ -34,7 +34,7 @@ struct Packs {
   using Pack = std::conditional_t<W == 1, Single, Pair>;
   static constexpr int kWidth = W == 1 ? 1 : 2;
   static constexpr int kCount = W / kWidth;
-  using Row = std::array<Pack, kCount>;
+  using Packed = std::array<Pack, kCount>;
 
   static Pack load(const Lane<W>& lane, int p) {
     Pack pack;
@@ -147,7 +147,7 @@ struct Turn {
       const auto& roll = points[r];
       const auto& upperScratch = entries.upperScratch[roll.missing];
       const auto& lowerScratch = entries.lowerScratch[roll.scratched];
-      typename P::Row best;
+      typename P::Packed best;
       for (int p = 0; p < P::kCount; ++p) best[p] = P::larger(P::load(upperScratch, p), P::load(lowerScratch, p));
       for (const auto shown : roll.shown) {
         const auto& gain = entries.upperGain[shown];
@@ -169,7 +169,7 @@ struct Turn {
     constexpr Value kSixth = Value{1} / 6;
     for (int i = kFirstRoll - 1; i >= 0; --i) {
       const auto& plus = sets[i].plus;
-      typename P::Row sum;
+      typename P::Packed sum;
       const auto& first = values[static_cast<std::size_t>(plus[0])];
       for (int p = 0; p < P::kCount; ++p) sum[p] = P::load(first, p);
       for (std::size_t f = 1; f < kFaces; ++f) {
@@ -188,7 +188,7 @@ struct Turn {
     scratch[0] = keep[0];
     for (int i = 1; i < kSets; ++i) {
       const auto& set = sets[i];
-      typename P::Row most;
+      typename P::Packed most;
       for (int p = 0; p < P::kCount; ++p) most[p] = P::load(keep[static_cast<std::size_t>(i)], p);
       // A lone lane reads five smaller sets, no count to test: past the count
       // stands the empty set, a subset of every set, already in the best.
