@@ -14,8 +14,8 @@ namespace korvex::advisor {
 
 namespace {
 
-// The turn takes lanes in pairs; a query has one upper sum and puts it in both.
-constexpr int kQueryLanes = 2;
+// A query has one upper sum.
+constexpr int kQueryLanes = 1;
 
 int keptIndex(const rules::Dice& dice, const Held& held) {
   rules::FaceCounts counts{};
@@ -39,14 +39,14 @@ struct WorkedTurn {
 };
 
 // The position's turn, worked for positions after `rolls` rolls. Each thread
-// keeps the last one, so the queries of a turn share one solve, and a 22 KB
+// keeps the last one, so the queries of a turn share one solve, and a 13 KB
 // buffer is neither made nor cleared for each.
 const WorkedTurn& worked(std::uint64_t advisor, const Table& table, const RollPoints& points, const Position& position,
                          int rolls) {
   thread_local const std::unique_ptr<WorkedTurn> last = std::make_unique_for_overwrite<WorkedTurn>();
   if (last->advisor != advisor || last->filled != position.filled || last->upperSum != position.upperSum) {
     last->advisor = 0;  // matches nothing until the new entries are in
-    last->entries.emplace(table, position.filled, UpperSums<kQueryLanes>{position.upperSum, position.upperSum});
+    last->entries.emplace(table, position.filled, UpperSums<kQueryLanes>{position.upperSum});
     last->from = 3;
     last->filled = position.filled;
     last->upperSum = position.upperSum;

@@ -25,7 +25,8 @@ struct DiceSet {
   std::array<std::int16_t, kFaces> plus{};
   // The set with one die showing face f + 1 fewer; kNone when no die shows it.
   std::array<std::int16_t, kFaces> minus{};
-  // The same sets one die smaller, packed at the front.
+  // The same sets one die smaller, packed at the front; after them the empty
+  // set, index 0, which is a subset of every set.
   std::array<std::int16_t, kFaces> smaller{};
   int smallerCount = 0;
 };

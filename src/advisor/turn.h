@@ -1,109 +1,121 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "advisor/dicesets.h"
+#include "advisor/rollpoints.h"
 #include "advisor/table.h"
 
 // One turn worked backwards from its entries to its start, for W upper sums at
 // once. Every averaging and best-keep step is the same for each upper sum, so
-// each step works on all W lanes together, two to a vector register.
+// each step works on all W lanes together.
 namespace korvex::advisor {
-
-// The points each row gives each roll, under one set of rules.
-class RollPoints {
- public:
-  explicit RollPoints(const rules::Parameters& rules) {
-    const auto& sets = DiceSets::instance();
-    for (int roll = 0; roll < kRolls; ++roll) {
-      for (int row = 0; row < kRows; ++row) {
-        points_[static_cast<std::size_t>(roll)][static_cast<std::size_t>(row)] =
-            static_cast<Value>(rules::points(static_cast<Row>(row), sets[kFirstRoll + roll].counts, rules));
-      }
-    }
-  }
-  Value operator()(int roll, int row) const {
-    return points_[static_cast<std::size_t>(roll)][static_cast<std::size_t>(row)];
-  }
-
- private:
-  std::array<std::array<Value, kRows>, kRolls> points_{};
-};
 
 template <int W>
 using Lane = std::array<Value, W>;
-
-// The lane loops go through the compiler's vector type two lanes at a time, one
-// SSE2 register: left to itself GCC keeps most of them scalar, every max among them.
-using Pair = Value __attribute__((vector_size(2 * sizeof(Value))));
-inline Pair load(const Value* at) {
-  Pair pair;
-  std::memcpy(&pair, at, sizeof pair);
-  return pair;
-}
-inline void store(Value* at, Pair pair) { std::memcpy(at, &pair, sizeof pair); }
-inline Pair larger(Pair a, Pair b) { return a < b ? b : a; }
 template <int W>
 using UpperSums = std::array<int, W>;
 
-// What entering a roll into each open row is worth, beyond the row's points:
-// the value of the next turn start, and for the upper rows the bonus the entry
-// may complete.
+// The lane loops go through the compiler's vector type two lanes at a time, one
+// SSE2 register: left to itself GCC keeps most of them scalar, every max among
+// them. A lone lane, a query's one upper sum, goes as a vector of one: scalar
+// instructions that add and compare straight from memory, and a max that is
+// one instruction where a plain double's becomes a branch.
+using Pair = Value __attribute__((vector_size(2 * sizeof(Value))));
+using Single = Value __attribute__((vector_size(sizeof(Value))));
+
+template <int W>
+struct Packs {
+  static_assert(W == 1 || W % 2 == 0, "lanes go alone or in pairs");
+  using Pack = std::conditional_t<W == 1, Single, Pair>;
+  static constexpr int kWidth = W == 1 ? 1 : 2;
+  static constexpr int kCount = W / kWidth;
+  using Packed = std::array<Pack, kCount>;
+
+  static Pack load(const Lane<W>& lane, int p) {
+    Pack pack;
+    std::memcpy(&pack, &lane[static_cast<std::size_t>(kWidth * p)], sizeof pack);
+    return pack;
+  }
+  static void store(Lane<W>& lane, int p, Pack pack) {
+    std::memcpy(&lane[static_cast<std::size_t>(kWidth * p)], &pack, sizeof pack);
+  }
+  // Values are never NaN and never -0, so the better of two is one whichever
+  // comes first; the one from memory goes first, where one instruction reads it.
+  static Pack larger(Pack a, Pack b) { return a < b ? b : a; }
+};
+
+inline constexpr Value kNever = -std::numeric_limits<Value>::infinity();
+
+// What entering a roll into each row is worth, beyond the row's points: the
+// value of the next turn start, and for the upper rows the bonus the entry may
+// complete. A filled row is worth kNever, so no pass need ask which are open.
 template <int W>
 struct EntryValues {
-  int lowerCount = 0;
-  std::array<int, kRows> lowerRows{};
-  std::array<Lane<W>, kRows> lowerNext{};
-  int upperCount = 0;
-  std::array<int, 6> upperFaces{};
-  // [open upper row][dice showing its face]: points, bonus and next turn start.
-  std::array<std::array<Lane<W>, kDice + 1>, 6> upperGain{};
+  using P = Packs<W>;
+  // Left unset: the constructor writes every value.
+  // [gainIndex(face, dice showing it)]: points, bonus and next turn start.
+  std::array<Lane<W>, kGains> upperGain;
+  // [row - kThreeKind]: the next turn start, before the row's points.
+  std::array<Lane<W>, kLowerRows> lowerNext;
+  // The best scratch among the upper rows of the faces in the mask, and among
+  // the lower rows in the mask (bit row - kThreeKind).
+  std::array<Lane<W>, 1u << kFaces> upperScratch;
+  std::array<Lane<W>, 1u << kLowerRows> lowerScratch;
 
   EntryValues(const Table& table, Filled filled, const UpperSums<W>& upperSums) {
     for (int row = 0; row < kRows; ++row) {
       const auto r = static_cast<Row>(row);
-      if (isFilled(filled, r)) continue;
+      const bool open = !isFilled(filled, r);
       const Filled next = filled | rowBit(r);
       if (!rules::isUpper(r)) {
-        auto& lane = lowerNext[static_cast<std::size_t>(lowerCount)];
-        for (int l = 0; l < W; ++l) lane[l] = table.at(next, upperSums[l]);
-        lowerRows[static_cast<std::size_t>(lowerCount++)] = row;
+        auto& lane = lowerNext[static_cast<std::size_t>(row - kThreeKind)];
+        for (int l = 0; l < W; ++l) lane[l] = open ? table.at(next, upperSums[l]) : kNever;
         continue;
       }
       const int face = row + 1;
-      auto& gains = upperGain[static_cast<std::size_t>(upperCount)];
       for (int count = 0; count <= kDice; ++count) {
+        auto& gain = upperGain[static_cast<std::size_t>(gainIndex(face, count))];
         for (int l = 0; l < W; ++l) {
           const int before = table.capped(upperSums[l]);
           const int after = table.capped(before + face * count);
           const int bonus = before < table.cap() && after == table.cap() ? table.rules().bonusPoints : 0;
-          gains[static_cast<std::size_t>(count)][l] = static_cast<Value>(face * count + bonus) + table.at(next, after);
+          gain[l] = open ? static_cast<Value>(face * count + bonus) + table.at(next, after) : kNever;
         }
       }
-      upperFaces[static_cast<std::size_t>(upperCount++)] = face;
     }
+    bestOfMasks(upperScratch,
+                [&](int bit) -> const Lane<W>& { return upperGain[static_cast<std::size_t>(gainIndex(bit + 1, 0))]; });
+    bestOfMasks(lowerScratch, [&](int bit) -> const Lane<W>& { return lowerNext[static_cast<std::size_t>(bit)]; });
   }
 
   // Entering dice showing `count` of the row's face into an open upper row.
   const Lane<W>& upper(int row, int count) const {
-    int i = 0;
-    while (upperFaces[static_cast<std::size_t>(i)] != row + 1) ++i;
-    return upperGain[static_cast<std::size_t>(i)][static_cast<std::size_t>(count)];
+    return upperGain[static_cast<std::size_t>(gainIndex(row + 1, count))];
   }
   // The next turn start after an entry into an open lower row, before its points.
-  const Lane<W>& lower(int row) const {
-    int i = 0;
-    while (lowerRows[static_cast<std::size_t>(i)] != row) ++i;
-    return lowerNext[static_cast<std::size_t>(i)];
+  const Lane<W>& lower(int row) const { return lowerNext[static_cast<std::size_t>(row - kThreeKind)]; }
+
+ private:
+  // Each mask's best is its lowest member's against the best of the rest.
+  template <std::size_t N, typename Member>
+  static void bestOfMasks(std::array<Lane<W>, N>& best, Member member) {
+    best[0].fill(kNever);
+    for (unsigned mask = 1; mask < N; ++mask) {
+      const auto& first = member(std::countr_zero(mask));
+      const auto& rest = best[mask & (mask - 1)];
+      for (int p = 0; p < P::kCount; ++p) P::store(best[mask], p, P::larger(P::load(first, p), P::load(rest, p)));
+    }
   }
 };
 
 template <int W>
 struct Turn {
-  static_assert(W % 2 == 0, "lanes go in pairs");
+  using P = Packs<W>;
   using Values = std::array<Lane<W>, kSets>;
   Values keep2;    // holding each set before the third roll
   Values keep1;    // holding each set before the second roll
@@ -128,25 +140,26 @@ struct Turn {
   }
 
  private:
-  // After the last roll the dice go into the best open row.
+  // After the last roll the dice go into the best row: the best scratch among
+  // the rows the roll scores nothing in, against each row it scores in.
   void enterBest(const EntryValues<W>& entries, const RollPoints& points) {
-    const auto& sets = DiceSets::instance();
-    for (int roll = 0; roll < kRolls; ++roll) {
-      const auto& counts = sets[kFirstRoll + roll].counts;
-      std::array<Pair, W / 2> best;
-      best.fill(Pair{} - std::numeric_limits<Value>::infinity());
-      for (int i = 0; i < entries.upperCount; ++i) {
-        const auto face = static_cast<std::size_t>(entries.upperFaces[static_cast<std::size_t>(i)]);
-        const auto& gain = entries.upperGain[static_cast<std::size_t>(i)][static_cast<std::size_t>(counts[face])];
-        for (int p = 0; p < W / 2; ++p) best[p] = larger(best[p], load(&gain[2 * p]));
+    for (int r = 0; r < kRolls; ++r) {
+      const auto& roll = points[r];
+      const auto& upperScratch = entries.upperScratch[roll.missing];
+      const auto& lowerScratch = entries.lowerScratch[roll.scratched];
+      typename P::Packed best;
+      for (int p = 0; p < P::kCount; ++p) best[p] = P::larger(P::load(upperScratch, p), P::load(lowerScratch, p));
+      for (const auto shown : roll.shown) {
+        const auto& gain = entries.upperGain[shown];
+        for (int p = 0; p < P::kCount; ++p) best[p] = P::larger(P::load(gain, p), best[p]);
       }
-      for (int i = 0; i < entries.lowerCount; ++i) {
-        const Value score = points(roll, entries.lowerRows[static_cast<std::size_t>(i)]);
-        const auto& next = entries.lowerNext[static_cast<std::size_t>(i)];
-        for (int p = 0; p < W / 2; ++p) best[p] = larger(best[p], score + load(&next[2 * p]));
+      for (std::size_t i = 0; i < roll.scoringCount; ++i) {
+        const Value score = roll.points[i];
+        const auto& next = entries.lowerNext[roll.scoring[i]];
+        for (int p = 0; p < P::kCount; ++p) best[p] = P::larger(score + P::load(next, p), best[p]);
       }
-      auto& out = keep2[static_cast<std::size_t>(kFirstRoll) + static_cast<std::size_t>(roll)];
-      for (int p = 0; p < W / 2; ++p) store(&out[2 * p], best[p]);
+      auto& out = keep2[static_cast<std::size_t>(kFirstRoll + r)];
+      for (int p = 0; p < P::kCount; ++p) P::store(out, p, best[p]);
     }
   }
 
@@ -156,15 +169,15 @@ struct Turn {
     constexpr Value kSixth = Value{1} / 6;
     for (int i = kFirstRoll - 1; i >= 0; --i) {
       const auto& plus = sets[i].plus;
-      std::array<Pair, W / 2> sum;
+      typename P::Packed sum;
       const auto& first = values[static_cast<std::size_t>(plus[0])];
-      for (int p = 0; p < W / 2; ++p) sum[p] = load(&first[2 * p]);
+      for (int p = 0; p < P::kCount; ++p) sum[p] = P::load(first, p);
       for (std::size_t f = 1; f < kFaces; ++f) {
         const auto& next = values[static_cast<std::size_t>(plus[f])];
-        for (int p = 0; p < W / 2; ++p) sum[p] += load(&next[2 * p]);
+        for (int p = 0; p < P::kCount; ++p) sum[p] += P::load(next, p);
       }
       auto& out = values[static_cast<std::size_t>(i)];
-      for (int p = 0; p < W / 2; ++p) store(&out[2 * p], sum[p] * kSixth);
+      for (int p = 0; p < P::kCount; ++p) P::store(out, p, sum[p] * kSixth);
     }
   }
 
@@ -172,16 +185,20 @@ struct Turn {
   // go to `rolls`, the start of the earlier stage; the smaller sets' stay in scratch.
   void bestKeep(const Values& keep, Values& rolls) {
     const auto& sets = DiceSets::instance();
-    for (int i = 0; i < kSets; ++i) {
+    scratch[0] = keep[0];
+    for (int i = 1; i < kSets; ++i) {
       const auto& set = sets[i];
-      std::array<Pair, W / 2> most;
-      for (int p = 0; p < W / 2; ++p) most[p] = load(&keep[static_cast<std::size_t>(i)][2 * p]);
-      for (int k = 0; k < set.smallerCount; ++k) {
+      typename P::Packed most;
+      for (int p = 0; p < P::kCount; ++p) most[p] = P::load(keep[static_cast<std::size_t>(i)], p);
+      // A lone lane reads five smaller sets, no count to test: past the count
+      // stands the empty set, a subset of every set, already in the best.
+      const int smaller = P::kCount == 1 ? kDice : set.smallerCount;
+      for (int k = 0; k < smaller; ++k) {
         const auto& other = scratch[static_cast<std::size_t>(set.smaller[static_cast<std::size_t>(k)])];
-        for (int p = 0; p < W / 2; ++p) most[p] = larger(most[p], load(&other[2 * p]));
+        for (int p = 0; p < P::kCount; ++p) most[p] = P::larger(P::load(other, p), most[p]);
       }
       auto& best = (i < kFirstRoll ? scratch : rolls)[static_cast<std::size_t>(i)];
-      for (int p = 0; p < W / 2; ++p) store(&best[2 * p], most[p]);
+      for (int p = 0; p < P::kCount; ++p) P::store(best, p, most[p]);
     }
   }
 };

@@ -9,12 +9,15 @@ namespace {
 TEST(DiceSets, NeighboursAreOneDieApartAndOrderedBySize) {
   const auto& sets = DiceSets::instance();
   EXPECT_EQ(sets.firstOfSize(kDice), kFirstRoll);
+  EXPECT_EQ(sets[0].size, 0);
   for (int i = 0; i < kSets; ++i) {
     const auto& set = sets[i];
     EXPECT_EQ(sets.indexOf(set.counts), i);
     if (i > 0) {
       EXPECT_GE(set.size, sets[i - 1].size);
     }
+    // Past the packed smaller sets the empty set, which the best-keep pass reads as a harmless extra.
+    for (int k = set.smallerCount; k < kFaces; ++k) EXPECT_EQ(set.smaller[static_cast<std::size_t>(k)], 0);
     for (int face = 1; face <= kFaces; ++face) {
       const auto f = static_cast<std::size_t>(face - 1);
       if (set.plus[f] != kNone) {
