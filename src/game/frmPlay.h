@@ -75,6 +75,9 @@ class frmPlay : public QMainWindow, private StateRecord {
   };
   static const PlainLabel kPlainLabels[9];
 
+  // The items of the Options menu, by their place in it.
+  enum OptionsItem { kSoundItem, kAnimationItem, kAdvisorItem, kStatisticsItem, kOpponentsItem };
+
   // ui/layout.cpp
   void buildControls();
   void buildMenus();

@@ -19,19 +19,19 @@ void frmPlay::optionsMenu(int index) {
   QAction* item = mnuOptionsItem->item(index);
   if (item == nullptr) return;
   item->setChecked(!item->isChecked());
-  if (index == 2) advisorOption(item->isChecked());
-  if (index == 3) statisticsOption();
-  if (index == 4) opponentsOption();
+  if (index == kAdvisorItem) advisorOption(item->isChecked());
+  if (index == kStatisticsItem) statisticsOption();
+  if (index == kOpponentsItem) opponentsOption();
 }
 
 void frmPlay::soundStep() {
-  if (!mnuOptionsItem->item(0)->isChecked()) return;
+  if (!mnuOptionsItem->item(kSoundItem)->isChecked()) return;
   runtime_.services->sndPlaySoundA(runtime_.programFile(QStringLiteral("dice.wav")).toStdString(),
                                    Services::kSoundAsync);
 }
 
 void frmPlay::animationStep() {
-  if (!mnuOptionsItem->item(1)->isChecked()) return;
+  if (!mnuOptionsItem->item(kAnimationItem)->isChecked()) return;
   main->show();
   if (!Timer1->isActive()) Timer1->start();
 }

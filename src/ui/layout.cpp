@@ -188,11 +188,11 @@ void frmPlay::buildMenus() {
   mnuOptions = menuBar()->addMenu(tr("&Options"));
   mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
   mnuOptionsItem = new MenuGroup(mnuOptions, QStringLiteral("mnuOptionsItem"));
-  mnuOptionsItem->add(0, tr("Sound"))->setCheckable(true);
-  mnuOptionsItem->add(1, tr("Animation"))->setCheckable(true);
-  mnuOptionsItem->add(2, tr("Advisor"))->setCheckable(true);
-  mnuOptionsItem->add(3, tr("Statistics..."))->setEnabled(runtime_.history != nullptr);
-  mnuOptionsItem->add(4, tr("Opponents..."));
+  mnuOptionsItem->add(kSoundItem, tr("Sound"))->setCheckable(true);
+  mnuOptionsItem->add(kAnimationItem, tr("Animation"))->setCheckable(true);
+  mnuOptionsItem->add(kAdvisorItem, tr("Advisor"))->setCheckable(true);
+  mnuOptionsItem->add(kStatisticsItem, tr("Statistics..."))->setEnabled(runtime_.history != nullptr);
+  mnuOptionsItem->add(kOpponentsItem, tr("Opponents..."));
   connect(mnuOptionsItem, &MenuGroup::clicked, this, &frmPlay::optionsMenu);
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -276,8 +276,8 @@ void frmPlay::applyInitialLayout() {
   }
   Timer1->stop();
 
-  mnuOptionsItem->item(0)->setChecked(true);
-  mnuOptionsItem->item(1)->setChecked(true);
+  mnuOptionsItem->item(kSoundItem)->setChecked(true);
+  mnuOptionsItem->item(kAnimationItem)->setChecked(true);
   advisorOption(false);
 }
 

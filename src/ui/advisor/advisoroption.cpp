@@ -9,7 +9,7 @@
 namespace korvex {
 
 void frmPlay::advisorOption(bool on) {
-  mnuOptionsItem->item(2)->setChecked(on);
+  mnuOptionsItem->item(kAdvisorItem)->setChecked(on);
   if (!on) {
     if (advisor_ != nullptr) advisor_->hide();
     return;
@@ -17,7 +17,7 @@ void frmPlay::advisorOption(bool on) {
   if (advisor_ == nullptr) {
     advisor_ = new AdvisorWindow(runtime_.cacheDir, runtime_.settingsFile, this, *announcer_);
     advisor_->setHistory(runtime_.history);
-    connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(2)->setChecked(false); });
+    connect(advisor_, &AdvisorWindow::closed, this, [this] { mnuOptionsItem->item(kAdvisorItem)->setChecked(false); });
     connect(this, &frmPlay::happened, advisor_, [this](const GameEvent& event) {
       if (event.kind == GameEvent::Kind::kNewGame) advisor_->newGame();
       if (advisor_->isVisible()) advisor_->follow(event.view);
