@@ -9,6 +9,7 @@
 
 #include "advisor/dicesets.h"
 #include "advisor/table.h"
+#include "game/gameview.h"
 
 // Advice for one position of a game, read from a solved table. The queries are
 // const, so any thread may ask once the table is in place; each thread keeps
@@ -24,7 +25,7 @@ struct Position {
   rules::Dice dice{};  // ignored before the first roll
 };
 
-using Held = std::array<bool, kDice>;  // by die position, 0 .. 4
+using korvex::Held;
 
 struct Option {
   enum class Kind { kHold, kEnter };

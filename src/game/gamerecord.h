@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/gameview.h"
 #include "scoring/rows.h"
 #include "scoring/rules.h"
 
 // One game as the history keeps it: every roll, every hold and every entry,
 // in the order they were played.
 namespace korvex {
-
-using Held = std::array<bool, 5>;  // by die position
 
 struct Turn {
   std::vector<rules::Dice> rolls{};  // the five faces after each roll, in die order

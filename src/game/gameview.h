@@ -6,6 +6,8 @@
 
 namespace korvex {
 
+using Held = std::array<bool, 5>;  // by die position
+
 // What the window shows of a game, as a copy for onlookers such as the
 // advisor: they read it and can change nothing of the game through it.
 struct GameView {
@@ -15,7 +17,7 @@ struct GameView {
   int total = 0;  // the grand total, any bonus included
   int rolls = 0;  // rolls taken this turn
   std::array<int, 5> dice{};
-  std::array<bool, 5> held{};
+  Held held{};
   bool over = false;
 };
 

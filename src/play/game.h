@@ -85,8 +85,8 @@ class Game {
   GameEvent event(GameEvent event) const;
 
   std::array<int, 5> dice_{};
-  std::array<bool, 5> held_{};
-  std::array<bool, 5> signHold_{};
+  Held held_{};
+  Held signHold_{};
   int rolls_ = 0;
   bool counterShown_ = false;
   std::array<std::optional<int>, kRows> card_{};

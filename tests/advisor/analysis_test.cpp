@@ -57,6 +57,18 @@ GameRecord play(const Advisor& advisor, const Strategy& choose, std::mt19937& ra
   return game;
 }
 
+// The grades begin at exactly 1, 4 and 10 points given away.
+TEST(AnalysisGrades, BeginAtOneFourAndTenPoints) {
+  const struct {
+    double cost;
+    Grade grade;
+  } cases[] = {
+      {0.0, Grade::kNone},    {0.999, Grade::kNone},    {1.0, Grade::kInaccuracy}, {3.999, Grade::kInaccuracy},
+      {4.0, Grade::kMistake}, {9.999, Grade::kMistake}, {10.0, Grade::kBlunder},   {35.0, Grade::kBlunder},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gradeOf(c.cost), c.grade) << c.cost;
+}
+
 TEST(WholeTableAnalysis, TotalIsExpectedLessPointsGivenAwayPlusLuck) {
   const Advisor& advisor = wholeGame();
   const struct {

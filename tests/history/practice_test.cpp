@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace korvex::history {
+
+void PrintTo(const PracticeProgress& p, std::ostream* out) {
+  *out << "{streak " << p.streak << ", due at answer " << p.due << (p.learnt ? ", learnt}" : "}");
+}
+
 namespace {
 
 constexpr double kBest = 0.0;
@@ -39,6 +45,24 @@ TEST(Practice, TheStreakSetsWhenAPositionComesBackAndWhenItIsLearnt) {
     }
     EXPECT_EQ(p, c.after) << "after " << c.costs.size() << " answers, the last costing " << c.costs.back();
   }
+}
+
+// The gaps by their numbers: a wrong answer brings the position back after
+// 2 answers, the first best one after 4, every later one after 8.
+TEST(Practice, TheGapsAreTwoFourAndEightAnswers) {
+  const struct {
+    PracticeProgress before;
+    double cost;
+    int answered;
+    PracticeProgress after;
+  } cases[] = {
+      {{}, kWrong, 1, {0, 3, false}},
+      {{}, kBest, 1, {1, 5, false}},
+      {{1, 5, false}, kBest, 5, {2, 13, false}},
+      {{2, 13, false}, kWrong, 13, {0, 15, false}},
+      {{0, 15, false}, kBest, 15, {1, 19, false}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(afterAnswer(c.before, c.cost, c.answered), c.after);
 }
 
 // Five new positions, the first answered wrongly once and every answer else

@@ -34,7 +34,7 @@ TEST(Game, ATurnRollsHoldsAndEnters) {
   const std::vector<GameEvent> held = game.apply(Command::toggleHold(4));
   ASSERT_EQ(held.size(), 1U);
   EXPECT_EQ(held[0].die, 4);
-  EXPECT_EQ(held[0].view.held, (std::array<bool, 5>{false, false, false, true, false}));
+  EXPECT_EQ(held[0].view.held, (Held{false, false, false, true, false}));
 
   game.apply(Command::roll({1, 1, 1, 6, 6}));
   EXPECT_EQ(game.view().dice, (std::array<int, 5>{1, 1, 1, 5, 6}));
