@@ -91,6 +91,11 @@ const std::vector<std::vector<const char*>> kMigrations = {
     {
         // Every reading of the games goes in the order they were started.
         "CREATE INDEX games_by_start ON games(started)",
+        // Each game's entries as "row:points" pairs, so that the statistics
+        // read one row a game and not its turns.
+        "ALTER TABLE games ADD COLUMN entries TEXT",
+        "UPDATE games SET entries = (SELECT group_concat(entry || ':' || points) FROM turns"
+        " WHERE game = games.id AND entry IS NOT NULL)",
     },
 };
 
@@ -226,6 +231,18 @@ std::string turnsJson(const std::vector<Turn>& turns) {
            std::to_string(t.points) + ']';
   }
   return out + ']';
+}
+
+// The rows a game's turns took, as "row:points" pairs; none for a game
+// that has entered nothing yet.
+std::optional<std::string> entriesOf(const std::vector<Turn>& turns) {
+  std::string out;
+  for (const Turn& t : turns) {
+    if (!t.entry) continue;
+    if (!out.empty()) out += ',';
+    out += std::to_string(*t.entry) + ':' + std::to_string(t.points);
+  }
+  return out.empty() ? std::nullopt : std::optional(out);
 }
 
 // Read a character at a time: the history's whole list of games is read
@@ -468,9 +485,9 @@ struct HistoryStore::Statements {
     known.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
     game.prepare(QStringLiteral(
         "INSERT INTO games(uid, started, ended, finished, bonus_above, bonus_points, five_equal_full_house, total,"
-        " bonus, place) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " bonus, place, entries) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
         " ON CONFLICT(uid) DO UPDATE SET ended = excluded.ended, finished = excluded.finished,"
-        " total = excluded.total, bonus = excluded.bonus, place = excluded.place"));
+        " total = excluded.total, bonus = excluded.bonus, place = excluded.place, entries = excluded.entries"));
     key.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
     forget.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
     turns.prepare(QStringLiteral(
@@ -510,6 +527,7 @@ bool HistoryStore::saveIn(const GameRecord& game, bool isNew, QSqlError& why) {
   q.addBindValue(game.total);
   q.addBindValue(game.bonus);
   q.addBindValue(optional(game.place));
+  q.addBindValue(optional(entriesOf(game.turns)));
   why = QSqlError(QStringLiteral("no game stored"), {}, QSqlError::UnknownError);
   if (!q.exec()) return (why = q.lastError()), false;
   // A new game has nothing of its own stored to look up or replace.
@@ -740,22 +758,17 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
   std::vector<GameSummary> summaries;
   if (!usable_) return summaries;
   QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery games(db), entries(db), opponents(db);
+  QSqlQuery games(db), opponents(db);
   if (!readSideBySide({{games, QStringLiteral("SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
-                                              " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders"
-                                              " FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
+                                              " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders,"
+                                              " g.entries FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
                                               " ORDER BY g.started, g.id")},
-                       // A row a game, its entries folded into "row:points" pairs: SQLite
-                       // steps through the turns faster than a query's rows are fetched.
-                       {entries, QStringLiteral("SELECT g.id, group_concat(t.entry || ':' || t.points) FROM games g"
-                                                " JOIN turns t ON t.game = g.id AND t.entry IS NOT NULL %1"
-                                                " GROUP BY g.started, g.id ORDER BY g.started, g.id")},
                        {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
                       after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
                       after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
     return summaries;
   }
-  RowsByGame entryRows(entries), opponentRows(opponents);
+  RowsByGame opponentRows(opponents);
   while (games.next()) {
     const qlonglong key = games.value(0).toLongLong();
     GameSummary g;
@@ -771,14 +784,11 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                                    games.value(9).toInt(),
                                    {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
     }
-    if (entryRows.of(key)) {
-      const QString pairs = entryRows.row().value(1).toString();
-      for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
-        const qsizetype colon = pair.indexOf(u':');
-        const int row = pair.left(colon).toInt();
-        if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
-      }
-      entryRows.step();
+    const QString pairs = games.value(13).toString();
+    for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
+      const qsizetype colon = pair.indexOf(u':');
+      const int row = pair.left(colon).toInt();
+      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
     }
     for (; opponentRows.of(key); opponentRows.step()) {
       g.opponents.push_back(
