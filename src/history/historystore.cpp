@@ -15,6 +15,8 @@
 #include <atomic>
 #include <charconv>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "history/historyfile.h"
 
@@ -121,6 +123,52 @@ sqlite3* handleOf(const QSqlDatabase& db) {
   if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
   return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+// A statement stepped through SQLite's own interface: every game of the
+// statistics passes through here, and Qt's driver would make a QVariant of
+// each column of each row.
+class SqliteRows {
+ public:
+  SqliteRows(sqlite3* db, const std::string& sql, const std::optional<std::string>& bound) : db_(db) {
+    code_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
+    if (code_ == SQLITE_OK && bound) {
+      code_ = sqlite3_bind_text(statement_, 1, bound->data(), static_cast<int>(bound->size()), SQLITE_TRANSIENT);
+    }
+    keepError();
+  }
+  ~SqliteRows() { sqlite3_finalize(statement_); }
+  SqliteRows(const SqliteRows&) = delete;
+  SqliteRows& operator=(const SqliteRows&) = delete;
+
+  bool step() {
+    if (code_ == SQLITE_OK || code_ == SQLITE_ROW) code_ = sqlite3_step(statement_);
+    keepError();
+    return code_ == SQLITE_ROW;
+  }
+  bool null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  sqlite3_int64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  double real(int column) const { return sqlite3_column_double(statement_, column); }
+  std::string_view text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return bytes != nullptr
+               ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string_view();
+  }
+  // What failed, as Qt's driver tells it, if anything did.
+  const std::optional<QSqlError>& error() const { return error_; }
+
+ private:
+  void keepError() {
+    if (error_ || code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE) return;
+    error_ = QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(db_)),
+                       QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db_)));
+  }
+
+  sqlite3* db_;
+  std::optional<QSqlError> error_;
+  sqlite3_stmt* statement_ = nullptr;
+  int code_ = SQLITE_OK;
+};
 
 // Triggers and views run code that whoever made them chose: a history holds
 // none, and one that someone added is never run.
@@ -757,44 +805,51 @@ bool HistoryStore::gamesWhere(const QString& where, const QVariantList& binds, c
 std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string>& after) {
   std::vector<GameSummary> summaries;
   if (!usable_) return summaries;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery games(db), opponents(db);
-  if (!readSideBySide({{games, QStringLiteral("SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
-                                              " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders,"
-                                              " g.entries FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
-                                              " ORDER BY g.started, g.id")},
-                       {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
-                      after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
-                      after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
-    return summaries;
+  sqlite3* db = handleOf(QSqlDatabase::database(connection_, false));
+  if (db == nullptr) return fail(QStringLiteral("the SQLite driver of Qt SQL is not installed")), summaries;
+  const std::string where = after ? std::string("WHERE ") + kAfter : std::string();
+  SqliteRows games(db,
+                   "SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place, a.lost, a.luck,"
+                   " a.choices, a.inaccuracies, a.mistakes, a.blunders, g.entries"
+                   " FROM games g LEFT JOIN analyses a ON a.game = g.id " +
+                       where + " ORDER BY g.started, g.id",
+                   after);
+  SqliteRows opponents(
+      db, opponentsOf(QLatin1String("o.level, o.total")).arg(QString::fromStdString(where)).toStdString(), after);
+  // Begun one after another, they read the same state of the file.
+  bool game = games.step();
+  bool opponent = opponents.step();
+  for (; game; game = games.step()) {
+    const sqlite3_int64 key = games.integer(0);
+    GameSummary& g = summaries.emplace_back();
+    g.id = games.text(1);
+    g.started = games.text(2);
+    g.finished = games.integer(3) != 0;
+    g.total = static_cast<int>(games.integer(4));
+    g.bonus = static_cast<int>(games.integer(5));
+    if (!games.null(6)) g.place = static_cast<int>(games.integer(6));
+    if (!games.null(7)) {
+      const auto count = [&](int column) { return static_cast<int>(games.integer(column)); };
+      g.analysis = AnalysisFigures{games.real(7), games.real(8), count(9), {count(10), count(11), count(12)}};
+    }
+    const std::string_view pairs = games.text(13);
+    for (std::size_t at = 0; at < pairs.size();) {
+      int row = -1;
+      int points = 0;
+      const char* end = pairs.data() + pairs.size();
+      const auto [colon, rowError] = std::from_chars(pairs.data() + at, end, row);
+      const auto [next, pointsError] = std::from_chars(std::min(colon + 1, end), end, points);
+      if (rowError == std::errc() && pointsError == std::errc() && row >= 0 && row < kRows) {
+        g.points[static_cast<std::size_t>(row)] = points;
+      }
+      at = static_cast<std::size_t>(std::find(next, end, ',') - pairs.data()) + 1;
+    }
+    for (; opponent && opponents.integer(0) == key; opponent = opponents.step()) {
+      g.opponents.push_back({{}, std::string(opponents.text(1)), static_cast<int>(opponents.integer(2))});
+    }
   }
-  RowsByGame opponentRows(opponents);
-  while (games.next()) {
-    const qlonglong key = games.value(0).toLongLong();
-    GameSummary g;
-    g.id = games.value(1).toString().toStdString();
-    g.started = games.value(2).toString().toStdString();
-    g.finished = games.value(3).toInt() != 0;
-    g.total = games.value(4).toInt();
-    g.bonus = games.value(5).toInt();
-    g.place = optionalInt(games.value(6));
-    if (!games.value(7).isNull()) {
-      g.analysis = AnalysisFigures{games.value(7).toDouble(),
-                                   games.value(8).toDouble(),
-                                   games.value(9).toInt(),
-                                   {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
-    }
-    const QString pairs = games.value(13).toString();
-    for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
-      const qsizetype colon = pair.indexOf(u':');
-      const int row = pair.left(colon).toInt();
-      if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
-    }
-    for (; opponentRows.of(key); opponentRows.step()) {
-      g.opponents.push_back(
-          {{}, opponentRows.row().value(1).toString().toStdString(), opponentRows.row().value(2).toInt()});
-    }
-    summaries.push_back(std::move(g));
+  for (const SqliteRows* rows : {&games, &opponents}) {
+    if (rows->error()) return failRead(*rows->error()), std::vector<GameSummary>();
   }
   return summaries;
 }
