@@ -68,7 +68,7 @@ class LocalTimes {
     if (!when.isValid()) return {};
     const qint64 ms = when.toMSecsSinceEpoch();
     if (ms < from_ || ms >= to_) lookUp(when);
-    return QDateTime::fromMSecsSinceEpoch(ms + offsetMs_, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return text(QDateTime::fromMSecsSinceEpoch(ms + offsetMs_, Qt::UTC));
   }
 
  private:
@@ -82,6 +82,26 @@ class LocalTimes {
     if (zone_.offsetFromUtc(when) != offset) return;
     const QTimeZone::OffsetData next = zone_.nextTransition(when);
     to_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+  }
+
+  // As toString("yyyy-MM-dd HH:mm") writes it, without reading a format
+  // for each of the games.
+  static QString text(const QDateTime& local) {
+    const QDate date = local.date();
+    if (date.year() < 1000 || date.year() > 9999) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QTime time = local.time();
+    QString out(16, u'-');
+    const auto put = [&out](qsizetype at, int value, int digits) {
+      for (qsizetype i = at + digits - 1; i >= at; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    out[10] = u' ';
+    put(11, time.hour(), 2);
+    out[13] = u':';
+    put(14, time.minute(), 2);
+    return out;
   }
 
   QTimeZone zone_ = QTimeZone::systemTimeZone();
