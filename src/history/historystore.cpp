@@ -816,7 +816,7 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                    after);
   SqliteRows opponents(
       db, opponentsOf(QLatin1String("o.level, o.total")).arg(QString::fromStdString(where)).toStdString(), after);
-  // Counted first: grown a game at a time, the list was copied a dozen times.
+  // Counted first: grown a game at a time, the list was moved at every doubling.
   SqliteRows count(db, "SELECT count(*) FROM games g " + where, after);
   if (count.step()) summaries.reserve(static_cast<std::size_t>(count.integer(0)));
   // Begun one after another, they read the same state of the file.
