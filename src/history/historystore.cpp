@@ -15,6 +15,8 @@
 #include <atomic>
 #include <charconv>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "history/historyfile.h"
 
@@ -91,6 +93,11 @@ const std::vector<std::vector<const char*>> kMigrations = {
     {
         // Every reading of the games goes in the order they were started.
         "CREATE INDEX games_by_start ON games(started)",
+        // Each game's entries as "row:points" pairs, so that the statistics
+        // read one row a game and not its turns.
+        "ALTER TABLE games ADD COLUMN entries TEXT",
+        "UPDATE games SET entries = (SELECT group_concat(entry || ':' || points) FROM turns"
+        " WHERE game = games.id AND entry IS NOT NULL)",
     },
 };
 
@@ -123,6 +130,52 @@ sqlite3* handleOf(const QSqlDatabase& db) {
   }
   return *static_cast<sqlite3* const*>(handle.constData());
 }
+
+// A statement stepped through SQLite's own interface: every game of the
+// statistics passes through here, and Qt's driver would make a QVariant of
+// each column of each row.
+class SqliteRows {
+ public:
+  SqliteRows(sqlite3* db, const std::string& sql, const std::optional<std::string>& bound) : db_(db) {
+    code_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr);
+    if (code_ == SQLITE_OK && bound) {
+      code_ = sqlite3_bind_text(statement_, 1, bound->data(), static_cast<int>(bound->size()), SQLITE_TRANSIENT);
+    }
+    keepError();
+  }
+  ~SqliteRows() { sqlite3_finalize(statement_); }
+  SqliteRows(const SqliteRows&) = delete;
+  SqliteRows& operator=(const SqliteRows&) = delete;
+
+  bool step() {
+    if (code_ == SQLITE_OK || code_ == SQLITE_ROW) code_ = sqlite3_step(statement_);
+    keepError();
+    return code_ == SQLITE_ROW;
+  }
+  bool null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  sqlite3_int64 integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  double real(int column) const { return sqlite3_column_double(statement_, column); }
+  std::string_view text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return bytes != nullptr
+               ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string_view();
+  }
+  // What failed, as Qt's driver tells it, if anything did.
+  const std::optional<QSqlError>& error() const { return error_; }
+
+ private:
+  void keepError() {
+    if (error_ || code_ == SQLITE_OK || code_ == SQLITE_ROW || code_ == SQLITE_DONE) return;
+    error_ = QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(db_)),
+                       QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db_)));
+  }
+
+  sqlite3* db_;
+  std::optional<QSqlError> error_;
+  sqlite3_stmt* statement_ = nullptr;
+  int code_ = SQLITE_OK;
+};
 
 // Triggers and views run code that whoever made them chose: a history holds
 // none, and one that someone added is never run.
@@ -235,6 +288,18 @@ std::string turnsJson(const std::vector<Turn>& turns) {
            std::to_string(t.points) + ']';
   }
   return out + ']';
+}
+
+// The rows a game's turns took, as "row:points" pairs; none for a game
+// that has entered nothing yet.
+std::optional<std::string> entriesOf(const std::vector<Turn>& turns) {
+  std::string out;
+  for (const Turn& t : turns) {
+    if (!t.entry) continue;
+    if (!out.empty()) out += ',';
+    out += std::to_string(*t.entry) + ':' + std::to_string(t.points);
+  }
+  return out.empty() ? std::nullopt : std::optional(out);
 }
 
 // Read a character at a time: the history's whole list of games is read
@@ -514,9 +579,9 @@ struct HistoryStore::Statements {
     known.prepare(QStringLiteral("SELECT 1 FROM games WHERE uid = ?"));
     game.prepare(QStringLiteral(
         "INSERT INTO games(uid, started, ended, finished, bonus_above, bonus_points, five_equal_full_house, total,"
-        " bonus, place) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " bonus, place, entries) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
         " ON CONFLICT(uid) DO UPDATE SET ended = excluded.ended, finished = excluded.finished,"
-        " total = excluded.total, bonus = excluded.bonus, place = excluded.place"));
+        " total = excluded.total, bonus = excluded.bonus, place = excluded.place, entries = excluded.entries"));
     key.prepare(QStringLiteral("SELECT id FROM games WHERE uid = ?"));
     forget.prepare(QStringLiteral("DELETE FROM analyses WHERE game = ?"));
     turns.prepare(QStringLiteral(
@@ -556,6 +621,7 @@ bool HistoryStore::saveIn(const GameRecord& game, bool isNew, QSqlError& why) {
   q.addBindValue(game.total);
   q.addBindValue(game.bonus);
   q.addBindValue(optional(game.place));
+  q.addBindValue(optional(entriesOf(game.turns)));
   why = QSqlError(QStringLiteral("no game stored"), {}, QSqlError::UnknownError);
   if (!q.exec()) return (why = q.lastError()), false;
   // A new game has nothing of its own stored to look up or replace.
@@ -778,52 +844,54 @@ bool HistoryStore::readWhole(std::initializer_list<const QSqlQuery*> queries) {
 std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string>& after) {
   std::vector<GameSummary> summaries;
   if (!usable_) return summaries;
-  QSqlDatabase db = QSqlDatabase::database(connection_, false);
-  QSqlQuery games(db), entries(db), opponents(db);
-  if (!readSideBySide({{games, QStringLiteral("SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place,"
-                                              " a.lost, a.luck, a.choices, a.inaccuracies, a.mistakes, a.blunders"
-                                              " FROM games g LEFT JOIN analyses a ON a.game = g.id %1"
-                                              " ORDER BY g.started, g.id")},
-                       // A row a game, its entries folded into "row:points" pairs: SQLite
-                       // steps through the turns faster than a query's rows are fetched.
-                       {entries, QStringLiteral("SELECT g.id, group_concat(t.entry || ':' || t.points) FROM games g"
-                                                " JOIN turns t ON t.game = g.id AND t.entry IS NOT NULL %1"
-                                                " GROUP BY g.started, g.id ORDER BY g.started, g.id")},
-                       {opponents, opponentsOf(QLatin1String("o.level, o.total"))}},
-                      after ? QStringLiteral("WHERE ") + QLatin1String(kAfter) : QString(),
-                      after ? QVariantList{QString::fromStdString(*after)} : QVariantList())) {
-    return summaries;
-  }
-  RowsByGame entryRows(entries), opponentRows(opponents);
-  while (games.next()) {
-    const qlonglong key = games.value(0).toLongLong();
-    GameSummary g;
-    g.id = games.value(1).toString().toStdString();
-    g.started = games.value(2).toString().toStdString();
-    g.finished = games.value(3).toInt() != 0;
-    g.total = games.value(4).toInt();
-    g.bonus = games.value(5).toInt();
-    g.place = optionalInt(games.value(6));
-    if (!games.value(7).isNull()) {
-      g.analysis = AnalysisFigures{games.value(7).toDouble(),
-                                   games.value(8).toDouble(),
-                                   games.value(9).toInt(),
-                                   {games.value(10).toInt(), games.value(11).toInt(), games.value(12).toInt()}};
+  sqlite3* db = handleOf(QSqlDatabase::database(connection_, false));
+  if (db == nullptr) return fail(QStringLiteral("the SQLite driver of Qt SQL is not installed")), summaries;
+  const std::string where = after ? std::string("WHERE ") + kAfter : std::string();
+  SqliteRows games(db,
+                   "SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place, a.lost, a.luck,"
+                   " a.choices, a.inaccuracies, a.mistakes, a.blunders, g.entries"
+                   " FROM games g LEFT JOIN analyses a ON a.game = g.id " +
+                       where + " ORDER BY g.started, g.id",
+                   after);
+  SqliteRows opponents(
+      db, opponentsOf(QLatin1String("o.level, o.total")).arg(QString::fromStdString(where)).toStdString(), after);
+  // Counted first: grown a game at a time, the list was moved at every doubling.
+  SqliteRows count(db, "SELECT count(*) FROM games g " + where, after);
+  if (count.step()) summaries.reserve(static_cast<std::size_t>(count.integer(0)));
+  // Begun one after another, they read the same state of the file.
+  bool game = games.step();
+  bool opponent = opponents.step();
+  for (; game; game = games.step()) {
+    const sqlite3_int64 key = games.integer(0);
+    GameSummary& g = summaries.emplace_back();
+    g.id = games.text(1);
+    g.started = games.text(2);
+    g.finished = games.integer(3) != 0;
+    g.total = static_cast<int>(games.integer(4));
+    g.bonus = static_cast<int>(games.integer(5));
+    if (!games.null(6)) g.place = static_cast<int>(games.integer(6));
+    if (!games.null(7)) {
+      const auto count = [&](int column) { return static_cast<int>(games.integer(column)); };
+      g.analysis = AnalysisFigures{games.real(7), games.real(8), count(9), {count(10), count(11), count(12)}};
     }
-    if (entryRows.of(key)) {
-      const QString pairs = entryRows.row().value(1).toString();
-      for (const QStringView pair : QStringView(pairs).split(u',', Qt::SkipEmptyParts)) {
-        const qsizetype colon = pair.indexOf(u':');
-        const int row = pair.left(colon).toInt();
-        if (row >= 0 && row < kRows) g.points[static_cast<std::size_t>(row)] = pair.mid(colon + 1).toInt();
+    const std::string_view pairs = games.text(13);
+    for (std::size_t at = 0; at < pairs.size();) {
+      int row = -1;
+      int points = 0;
+      const char* end = pairs.data() + pairs.size();
+      const auto [colon, rowError] = std::from_chars(pairs.data() + at, end, row);
+      const auto [next, pointsError] = std::from_chars(std::min(colon + 1, end), end, points);
+      if (rowError == std::errc() && pointsError == std::errc() && row >= 0 && row < kRows) {
+        g.points[static_cast<std::size_t>(row)] = points;
       }
-      entryRows.step();
+      at = static_cast<std::size_t>(std::find(next, end, ',') - pairs.data()) + 1;
     }
-    for (; opponentRows.of(key); opponentRows.step()) {
-      g.opponents.push_back(
-          {{}, opponentRows.row().value(1).toString().toStdString(), opponentRows.row().value(2).toInt()});
+    for (; opponent && opponents.integer(0) == key; opponent = opponents.step()) {
+      g.opponents.push_back({{}, std::string(opponents.text(1)), static_cast<int>(opponents.integer(2))});
     }
-    summaries.push_back(std::move(g));
+  }
+  for (const SqliteRows* rows : {&games, &opponents}) {
+    if (rows->error()) return failRead(*rows->error()), std::vector<GameSummary>();
   }
   if (!readWhole({&games, &entries, &opponents})) return {};
   return summaries;

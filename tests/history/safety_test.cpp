@@ -107,6 +107,16 @@ TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
       ASSERT_EQ(kept.size(), 1u);
       EXPECT_EQ(kept[0].id, "v1-game");
       EXPECT_EQ(kept[0].total, 30);
+      // The statistics read the rows taken from the game itself, filled in
+      // from its turns on the way up.
+      std::array<std::optional<int>, kRows> taken{};
+      for (const Turn& t : kept[0].turns) {
+        if (t.entry) taken[static_cast<std::size_t>(*t.entry)] = t.points;
+      }
+      ASSERT_NE(taken, decltype(taken){});
+      const std::vector<GameSummary> summed = store.summaries();
+      ASSERT_EQ(summed.size(), 1u);
+      EXPECT_EQ(summed[0].points, taken);
     }
     EXPECT_EQ(schemaOf(file), expected);
     EXPECT_EQ(Raw(file).run("PRAGMA user_version"), std::to_string(kSchemaVersion));

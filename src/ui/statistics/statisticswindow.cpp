@@ -19,7 +19,9 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimeZone>
 #include <QVBoxLayout>
+#include <limits>
 #include <span>
 
 #include "advisor/player.h"
@@ -60,12 +62,57 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
 
-// When a game was started, in the player's time.
-QString shownTime(const std::string& utc) {
-  return QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate)
-      .toLocalTime()
-      .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
+// When games were started, in the player's time. Converting each time to
+// local time took a fifth of the window's opening at 100,000 games; the
+// offset is looked up once until the time zone's next change of offset.
+class LocalTimes {
+ public:
+  QString of(const std::string& utc) {
+    const QDateTime when = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
+    if (!when.isValid()) return {};
+    const qint64 ms = when.toMSecsSinceEpoch();
+    if (ms < from_ || ms >= to_) lookUp(when);
+    return text(QDateTime::fromMSecsSinceEpoch(ms + offsetMs_, Qt::UTC));
+  }
+
+ private:
+  void lookUp(const QDateTime& when) {
+    const qint64 ms = when.toMSecsSinceEpoch();
+    const int offset = when.toLocalTime().offsetFromUtc();
+    offsetMs_ = qint64{offset} * 1000;
+    from_ = ms;
+    to_ = ms + 1;
+    // The zone's own account of its changes, where it agrees with local time.
+    if (zone_.offsetFromUtc(when) != offset) return;
+    const QTimeZone::OffsetData next = zone_.nextTransition(when);
+    to_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+  }
+
+  // As toString("yyyy-MM-dd HH:mm") writes it, without reading a format
+  // for each of the games.
+  static QString text(const QDateTime& local) {
+    const QDate date = local.date();
+    if (date.year() < 1000 || date.year() > 9999) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QTime time = local.time();
+    QString out(16, u'-');
+    const auto put = [&out](qsizetype at, int value, int digits) {
+      for (qsizetype i = at + digits - 1; i >= at; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    out[10] = u' ';
+    put(11, time.hour(), 2);
+    out[13] = u':';
+    put(14, time.minute(), 2);
+    return out;
+  }
+
+  QTimeZone zone_ = QTimeZone::systemTimeZone();
+  qint64 offsetMs_ = 0;
+  qint64 from_ = 0;
+  qint64 to_ = 0;
+};
 
 // A tab's page scrolls where the screen is too small for it.
 QScrollArea* scrolling(QWidget* page) {
@@ -261,7 +308,9 @@ void StatisticsWindow::showGames() {
   // The list shows every game of the period, finished or not, newest first.
   auto times = std::make_shared<std::vector<QString>>();
   listed_.clear();
-  for (const history::GameSummary& g : shown) times->push_back(shownTime(g.started));
+  LocalTimes local;
+  times->reserve(shown.size());
+  for (const history::GameSummary& g : shown) times->push_back(local.of(g.started));
   for (auto g = shown.rbegin(); g != shown.rend(); ++g) listed_.push_back(g->id);
   list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times](int row, int column) -> QVariant {
     const auto n = shown.size() - 1 - static_cast<std::size_t>(row);
