@@ -845,7 +845,10 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
   std::vector<GameSummary> summaries;
   if (!usable_) return summaries;
   sqlite3* db = handleOf(QSqlDatabase::database(connection_, false));
-  if (db == nullptr) return fail(QStringLiteral("the SQLite driver of Qt SQL is not installed")), summaries;
+  if (db == nullptr) {
+    return fail(QStringLiteral("cannot read %1: Qt SQL's driver does not use this program's SQLite").arg(path_)),
+           summaries;
+  }
   const std::string where = after ? std::string("WHERE ") + kAfter : std::string();
   SqliteRows games(db,
                    "SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place, a.lost, a.luck,"
@@ -893,7 +896,6 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
   for (const SqliteRows* rows : {&games, &opponents}) {
     if (rows->error()) return failRead(*rows->error()), std::vector<GameSummary>();
   }
-  if (!readWhole({&games, &entries, &opponents})) return {};
   return summaries;
 }
 

@@ -345,7 +345,7 @@ TEST_F(Safety, AReadThatFailsHalfWayIsAFailure) {
   file.close();
   EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), path(QStringLiteral("out.jsonl")), path()), 1);
   HistoryStore store(path());
-  EXPECT_TRUE(store.summaries().empty());
+  EXPECT_TRUE(store.games().empty());
   EXPECT_TRUE(store.readFailed());
 }
 
