@@ -261,8 +261,8 @@ void StatisticsWindow::open() {
   place_->show();
 }
 
-// One connection for the window's life: opening one checks the whole file,
-// which each refresh need not do again.
+// One connection for the window's life: opening one checks the file's
+// schema, which each refresh need not do again.
 history::HistoryStore& StatisticsWindow::historyStore() {
   if (!store_) store_ = std::make_unique<history::HistoryStore>(recorder_.path());
   return *store_;
