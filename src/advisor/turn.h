@@ -38,11 +38,11 @@ struct Packs {
 
   static Pack load(const Lane<W>& lane, int p) {
     Pack pack;
-    std::memcpy(&pack, &lane[static_cast<std::size_t>(kWidth * p)], sizeof pack);
+    std::memcpy(&pack, &lane[static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(p)], sizeof pack);
     return pack;
   }
   static void store(Lane<W>& lane, int p, Pack pack) {
-    std::memcpy(&lane[static_cast<std::size_t>(kWidth * p)], &pack, sizeof pack);
+    std::memcpy(&lane[static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(p)], &pack, sizeof pack);
   }
   // Values are never NaN and never -0, so the better of two is one whichever
   // comes first; the one from memory goes first, where one instruction reads it.
@@ -158,7 +158,7 @@ struct Turn {
         const auto& next = entries.lowerNext[roll.scoring[i]];
         for (int p = 0; p < P::kCount; ++p) best[p] = P::larger(score + P::load(next, p), best[p]);
       }
-      auto& out = keep2[static_cast<std::size_t>(kFirstRoll + r)];
+      auto& out = keep2[static_cast<std::size_t>(kFirstRoll) + static_cast<std::size_t>(r)];
       for (int p = 0; p < P::kCount; ++p) P::store(out, p, best[p]);
     }
   }

@@ -27,7 +27,6 @@ class MenuGroup;
 class OpponentsWindow;
 struct OpponentChoice;
 class Picture;
-class StatisticsWindow;
 
 // The game window: the one object that owns the state of a game, every
 // control, and every operation of the game. Its members are defined in the
@@ -235,10 +234,12 @@ class frmPlay : public QMainWindow, private StateRecord {
   QMenu *mnuFile, *mnuOptions, *mnuHelp;
   MenuGroup *mnuFileItem, *mnuOptionsItem, *mnuHelpItem;
   Announcer* announcer_;
-  AdvisorWindow* advisor_ = nullptr;        // made when the advisor is first opened
-  StatisticsWindow* statistics_ = nullptr;  // made when the statistics are first opened
-  OpponentsWindow* opponents_ = nullptr;    // made when computer players are first chosen
-  QWidget* toolVisited_ = nullptr;          // the window beside the game that F6 went to last
+  AdvisorWindow* advisor_ = nullptr;  // made when the advisor is first opened
+  // Made when the statistics are first opened, by the charts' module, which
+  // alone knows its class.
+  QWidget* statistics_ = nullptr;
+  OpponentsWindow* opponents_ = nullptr;  // made when computer players are first chosen
+  QWidget* toolVisited_ = nullptr;        // the window beside the game that F6 went to last
 };
 
 }  // namespace korvex

@@ -12,7 +12,6 @@
 #include "history/recorder.h"
 #include "scoring/rules.h"
 #include "ui/advisor/advisorloader.h"
-#include "ui/analysis/analysiswindow.h"
 #include "ui/chartwindows/chartwindows.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
@@ -180,7 +179,7 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   if (!decision) announcer_.say(tr("Advisor: %1.").arg(best));
 }
 
-AnalysisWindow* AdvisorWindow::analyseGame() {
+QWidget* AdvisorWindow::analyseGame() {
   if (history_ == nullptr || !history_->game()) return nullptr;
   QString why;
   const ChartWindows* windows = chartWindows(why);
@@ -189,9 +188,7 @@ AnalysisWindow* AdvisorWindow::analyseGame() {
     announcer_.say(why);
     return nullptr;
   }
-  if (analysis_ == nullptr) {
-    analysis_ = static_cast<AnalysisWindow*>(windows->analysis(cacheFolder_, WindowPlace::settingsFileOf(this), game_));
-  }
+  if (analysis_ == nullptr) analysis_ = windows->analysis(cacheFolder_, WindowPlace::settingsFileOf(this), game_);
   windows->openAnalysis(analysis_, *history_->game());
   return analysis_;
 }

@@ -14,7 +14,6 @@ class QTreeWidget;
 
 namespace korvex {
 
-class AnalysisWindow;
 class WindowPlace;
 class Announcer;
 namespace history {
@@ -49,7 +48,9 @@ class AdvisorWindow : public QWidget {
   // With the player's history, the review offers the analysis of the game.
   void setHistory(const history::Recorder* history) { history_ = history; }
   // Opens the analysis of the game just played.
-  AnalysisWindow* analyseGame();
+  // The analysis window, a window of the charts' module, known to the
+  // advisor as a widget alone.
+  QWidget* analyseGame();
 
  signals:
   // The player closed the window.
@@ -78,7 +79,7 @@ class AdvisorWindow : public QWidget {
   QPushButton* analyse_;
   WindowPlace* place_;
   const history::Recorder* history_ = nullptr;
-  AnalysisWindow* analysis_ = nullptr;
+  QWidget* analysis_ = nullptr;
   std::shared_ptr<advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;
   std::optional<GameView> pending_;  // the last view seen while the solve runs

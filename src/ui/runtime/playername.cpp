@@ -22,7 +22,7 @@ QString fittedPlayerName(const QString& typed) {
       kept.push_back(c);
     }
   }
-  const QString name = fromCharacters(kept, kept.size()).simplified();
+  QString name = fromCharacters(kept, kept.size()).simplified();
   const QList<uint> characters = name.toUcs4();
   if (characters.size() <= kLongestPlayerName) return name;
   return fromCharacters(characters, kLongestPlayerName).trimmed();

@@ -16,8 +16,7 @@ void frmPlay::statisticsOption() {
     return;
   }
   if (statistics_ == nullptr) {
-    statistics_ = static_cast<StatisticsWindow*>(
-        windows->statistics(*runtime_.history, runtime_.cacheDir, runtime_.settingsFile, this));
+    statistics_ = windows->statistics(*runtime_.history, runtime_.cacheDir, runtime_.settingsFile, this);
   }
   windows->openStatistics(statistics_);
 }
