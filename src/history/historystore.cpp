@@ -120,15 +120,17 @@ bool isDamage(const QSqlError& error) {
 
 // The driver's own handle, when the driver uses the SQLite this program
 // calls: a driver built with a copy of its own must not be handed to it.
+// That is the same for every connection of the process, so it is asked
+// once, not at every write.
 sqlite3* handleOf(const QSqlDatabase& db) {
   const QVariant handle = db.driver()->handle();
   if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
-  QSqlQuery source(db);
-  if (!source.exec(QStringLiteral("SELECT sqlite_source_id()")) || !source.next() ||
-      source.value(0).toString() != QLatin1String(sqlite3_sourceid())) {
-    return nullptr;
-  }
-  return *static_cast<sqlite3* const*>(handle.constData());
+  static const bool sameSqlite = [&db] {
+    QSqlQuery source(db);
+    return source.exec(QStringLiteral("SELECT sqlite_source_id()")) && source.next() &&
+           source.value(0).toString() == QLatin1String(sqlite3_sourceid());
+  }();
+  return sameSqlite ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
 }
 
 // A statement stepped through SQLite's own interface: every game of the
