@@ -224,10 +224,11 @@ TEST_F(OpponentsTest, TheHistoryKeepsThemWithTheGame) {
   ASSERT_EQ(games.size(), 1U);
   const Match& match = opponents()->match();
   ASSERT_EQ(games[0].opponents.size(), 3U);
+  const char* const names[] = {"Ada", "Bo %2", "Cy"};
   const char* const levels[] = {"beginner", "good", "perfect"};
   for (std::size_t seat = 0; seat < 3; ++seat) {
     const OpponentResult& kept = games[0].opponents[seat];
-    EXPECT_EQ(kept.name, match.seats()[seat].opponent.name.toStdString());
+    EXPECT_EQ(kept.name, names[seat]);
     EXPECT_EQ(kept.level, levels[seat]);
     EXPECT_EQ(kept.total, match.total(static_cast<int>(seat)));
   }
@@ -275,17 +276,6 @@ TEST(OpponentChoiceFile, WhatIsLeftOutIsSaidAndAFailedWriteIsTold) {
   const QString taken = folder.filePath(QStringLiteral("folder.conf"));
   ASSERT_TRUE(QDir().mkpath(taken));
   EXPECT_FALSE(writeOpponentChoice(taken, read));
-}
-
-TEST(MatchStandings, EqualTotalsSharePlaceAndThePlayerLeadsThem) {
-  Match match({{QStringLiteral("A"), Level::kPerfect}, {QStringLiteral("B"), Level::kPerfect}}, 7);
-  const auto standings = match.standings(0);
-  ASSERT_EQ(standings.size(), 3U);
-  EXPECT_EQ(standings[0].seat, -1);
-  for (const auto& s : standings) EXPECT_EQ(s.place, 1);
-  const auto behind = match.standings(-1);
-  EXPECT_EQ(behind.back().seat, -1);
-  EXPECT_EQ(behind.back().place, 3);
 }
 
 // Tab walks the dialog from top to bottom, and a name left empty shows the

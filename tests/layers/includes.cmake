@@ -25,6 +25,7 @@ set(layer_of
   "play/=game"
   "advisor/=advisor"
   "advisor/cli/=advisor_cli"
+  "match/=match"
   "history/=history"
   "history/summary.h=records"
   "history/recordbuilder.=records"
@@ -43,9 +44,10 @@ set(may_use
   "game=rules game_values"
   "advisor=rules game_values"
   "advisor_cli=advisor rules game_values records"
+  "match=rules advisor"
   "records=rules runtime game_values"
   "history=rules runtime advisor game_values records"
-  "window=rules runtime art game advisor game_values records history generated")
+  "window=rules runtime art game advisor match game_values records history generated")
 
 function(layer_of path result)
   set(best "")

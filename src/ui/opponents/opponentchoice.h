@@ -3,10 +3,18 @@
 #include <QString>
 #include <vector>
 
-#include "ui/opponents/match.h"
+#include "advisor/player.h"
 #include "ui/runtime/playername.h"
 
 namespace korvex {
+
+// A computer player as the player chose it.
+struct Opponent {
+  QString name;
+  advisor::Level level = advisor::Level::kCasual;
+
+  bool operator==(const Opponent&) const = default;
+};
 
 // How a computer turn is shown: all at once, or roll by roll at one of two paces.
 enum class ShowSpeed { kInstant, kNormal, kSlow };

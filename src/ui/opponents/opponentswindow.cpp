@@ -152,7 +152,9 @@ void OpponentsWindow::startMatch() {
   // The computer players' dice come from a source of their own, so the
   // player's dice are the ones they would have rolled alone.
   std::random_device device;
-  match_ = Match(playing_.opponents, (static_cast<std::uint64_t>(device()) << 32) | device());
+  std::vector<advisor::Level> levels;
+  for (const Opponent& opponent : playing_.opponents) levels.push_back(opponent.level);
+  match_ = Match(levels, (static_cast<std::uint64_t>(device()) << 32) | device());
   cards_->clearContents();
   cards_->setColumnCount(static_cast<int>(playing_.opponents.size()));
   QStringList names;
@@ -203,7 +205,7 @@ void OpponentsWindow::catchUp() {
 std::vector<OpponentResult> OpponentsWindow::results() const {
   std::vector<OpponentResult> results;
   for (std::size_t seat = 0; seat < match_.seats().size(); ++seat) {
-    const Opponent& opponent = match_.seats()[seat].opponent;
+    const Opponent& opponent = playing_.opponents[seat];
     results.push_back({opponent.name.toStdString(), std::string(advisor::levelInfo(opponent.level).id),
                        match_.total(static_cast<int>(seat))});
   }
@@ -250,7 +252,7 @@ void OpponentsWindow::showStep(const Step& step) {
   // One arg() for all, so a name holding "%2" stays as it is.
   status_->setText(
       tr("%1, turn %2, roll %3: %4, %5.")
-          .arg(seat.opponent.name, QString::number(step.turn + 1), QString::number(step.roll + 1), faces(dice), doing));
+          .arg(nameOf(step.seat), QString::number(step.turn + 1), QString::number(step.roll + 1), faces(dice), doing));
   if (last) enterTurn(step);
 }
 
@@ -297,8 +299,7 @@ void OpponentsWindow::enterTurn(const Step& step) {
 }
 
 QString OpponentsWindow::sentence(int seat, const advisor::ComputerTurn& turn) const {
-  const QString& name = match_.seats()[static_cast<std::size_t>(seat)].opponent.name;
-  QStringList parts{tr("%1 rolled %2").arg(name, faces(turn.rolls.front()))};
+  QStringList parts{tr("%1 rolled %2").arg(nameOf(seat), faces(turn.rolls.front()))};
   for (std::size_t hold = 0; hold < turn.holds.size(); ++hold) {
     const advisor::Held& kept = turn.holds[hold];
     parts << (noneKept(kept) ? tr("kept none") : tr("kept %1").arg(faces(turn.rolls[hold], &kept)));
@@ -309,6 +310,10 @@ QString OpponentsWindow::sentence(int seat, const advisor::ComputerTurn& turn) c
   return parts.join(tr(", ")) + tr(".");
 }
 
+const QString& OpponentsWindow::nameOf(int seat) const {
+  return playing_.opponents[static_cast<std::size_t>(seat)].name;
+}
+
 void OpponentsWindow::showStandings() {
   if (match_.empty()) {
     standings_->clear();
@@ -317,7 +322,7 @@ void OpponentsWindow::showStandings() {
   const bool over = match_.turnsPlayed() == kRows && playerTurns_ == kRows && !showing();
   QStringList lines;
   for (const Match::Standing& s : match_.standings(playerTotal_)) {
-    const QString name = s.seat < 0 ? tr("You") : match_.seats()[static_cast<std::size_t>(s.seat)].opponent.name;
+    const QString name = s.seat < 0 ? tr("You") : nameOf(s.seat);
     lines << tr("%1. %2: %3").arg(QString::number(s.place), name, QString::number(s.total));
   }
   QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", "));
@@ -326,7 +331,7 @@ void OpponentsWindow::showStandings() {
     QStringList winners;
     for (const Match::Standing& s : standings) {
       if (s.place == 1) {
-        winners << (s.seat < 0 ? tr("you") : match_.seats()[static_cast<std::size_t>(s.seat)].opponent.name);
+        winners << (s.seat < 0 ? tr("you") : nameOf(s.seat));
       }
     }
     const QString winner = winners.size() > 1 ? tr("A tie for first place: %1.").arg(winners.join(tr(" and ")))

@@ -10,7 +10,7 @@
 
 #include "game/gameevent.h"
 #include "game/gamerecord.h"
-#include "ui/opponents/match.h"
+#include "match/match.h"
 #include "ui/opponents/opponentchoice.h"
 
 class QLabel;
@@ -83,6 +83,8 @@ class OpponentsWindow : public QWidget {
   void enterTurn(const Step& step);
   void showStandings();
   QString sentence(int seat, const advisor::ComputerTurn& turn) const;
+  // The name the player gave the computer player of match seat `seat`.
+  const QString& nameOf(int seat) const;
 
   QString cacheFolder_;
   QWidget* game_;

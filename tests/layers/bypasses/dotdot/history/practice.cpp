@@ -1,2 +1,2 @@
-// The records reaching the window through a path that climbs out of their folder.
-#include "history/../ui/opponents/match.h"
+// The records reaching the computer players' match through a path that climbs out of their folder.
+#include "history/../match/match.h"

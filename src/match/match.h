@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -8,21 +7,13 @@
 
 namespace korvex {
 
-// A computer player as the player chose it.
-struct Opponent {
-  QString name;
-  advisor::Level level = advisor::Level::kCasual;
-
-  bool operator==(const Opponent&) const = default;
-};
-
 // The computer players of one game beside the player's own: each has its own
 // card and its own dice, drawn from a source seeded for this game alone, so
 // nothing of the player's game changes with them.
 class Match {
  public:
   struct Seat {
-    Opponent opponent;
+    advisor::Level level = advisor::Level::kCasual;
     advisor::Random random;
     advisor::ComputerCard card;
     std::vector<advisor::ComputerTurn> turns;
@@ -36,7 +27,8 @@ class Match {
   };
 
   Match() = default;
-  Match(std::vector<Opponent> opponents, std::uint64_t seed);
+  // A seat for each level, in that order.
+  Match(const std::vector<advisor::Level>& levels, std::uint64_t seed);
 
   const std::vector<Seat>& seats() const { return seats_; }
   bool empty() const { return seats_.empty(); }

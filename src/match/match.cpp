@@ -1,15 +1,15 @@
-#include "ui/opponents/match.h"
+#include "match/match.h"
 
 #include <algorithm>
 
 #include "advisor/simulation.h"
+#include "scoring/rules.h"
 
 namespace korvex {
 
-Match::Match(std::vector<Opponent> opponents, std::uint64_t seed) {
-  for (std::size_t seat = 0; seat < opponents.size(); ++seat) {
-    seats_.push_back(
-        {.opponent = std::move(opponents[seat]), .random = advisor::gameRandom(seed, seat), .card = {}, .turns = {}});
+Match::Match(const std::vector<advisor::Level>& levels, std::uint64_t seed) {
+  for (std::size_t seat = 0; seat < levels.size(); ++seat) {
+    seats_.push_back({.level = levels[seat], .random = advisor::gameRandom(seed, seat), .card = {}, .turns = {}});
   }
 }
 
@@ -17,7 +17,7 @@ int Match::total(int seat) const { return rules::grandTotal(seats_.at(static_cas
 
 void Match::playTurn(const advisor::Advisor& advisor) {
   for (Seat& seat : seats_) {
-    const advisor::ComputerPlayer player(advisor, seat.opponent.level);
+    const advisor::ComputerPlayer player(advisor, seat.level);
     seat.turns.push_back(player.takeTurn(seat.card, seat.random));
   }
 }
