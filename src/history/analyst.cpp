@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "advisor/advisors.h"
 #include "advisor/analysis.h"
-#include "advisor/tablecache.h"
 #include "history/historystore.h"
 
 namespace korvex::history {
@@ -73,15 +71,6 @@ std::vector<Analysed> analyseBatch(const std::vector<Work>& batch, const std::fu
 
 }  // namespace
 
-std::shared_ptr<const advisor::Advisor> Advisors::of(const rules::Parameters& rules, const std::stop_token& stop) {
-  auto& advisor = advisors_[{rules.bonusAbove, rules.bonusPoints, rules.fiveEqualIsFullHouse}];
-  if (!advisor) {
-    auto table = advisor::loadOrSolve(cacheFolder_, rules, stop);
-    if (table) advisor = std::make_shared<const advisor::Advisor>(std::move(*table));
-  }
-  return advisor;
-}
-
 void analyseWaitingGames(const QString& historyPath, const std::filesystem::path& cacheFolder,
                          const std::function<void(const AnalysisProgress&)>& progress, const std::stop_token& stop) {
   HistoryStore store(historyPath, kPatientMs);
@@ -95,7 +84,7 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
     unread -= games.size();
     return games;
   };
-  Advisors advisors(cacheFolder);
+  const auto advisors = advisor::Advisors::in(cacheFolder);
   std::vector<GameRecord> games = unread > 0 ? read(std::nullopt) : std::vector<GameRecord>{};
   std::vector<GameRecord> following;
   std::vector<Analysed> found;
@@ -123,7 +112,7 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
   while (!games.empty()) {
     std::vector<Work> batch;
     for (const GameRecord& game : games) {
-      auto advisor = advisors.of(game.rules, stop);
+      auto advisor = advisors->forRules(game.rules, stop);
       if (!advisor) return stop.stop_requested() ? void() : end("the best play for its rules cannot be worked out");
       batch.push_back({&game, std::move(advisor)});
     }

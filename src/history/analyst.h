@@ -3,30 +3,11 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <tuple>
-
-#include "advisor/advisor.h"
 
 namespace korvex::history {
-
-// The advisor of each set of rules met, its table read from the cache
-// folder, or worked out, the first time those rules are asked for.
-class Advisors {
- public:
-  explicit Advisors(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
-
-  // Nothing when stopped.
-  std::shared_ptr<const advisor::Advisor> of(const rules::Parameters& rules, const std::stop_token& stop);
-
- private:
-  std::filesystem::path cacheFolder_;
-  std::map<std::tuple<int, int, bool>, std::shared_ptr<const advisor::Advisor>> advisors_;
-};
 
 // How the analysis of the waiting games stands: the games analysed so far
 // and those still to do; at its end, what stopped it or the first game that

@@ -10,10 +10,11 @@
 
 namespace korvex {
 
-// Reads the game's advisor table from the cache folder, or works it out, on a
-// thread of its own, and hands the advisor to `done` on `receiver`'s thread.
+// The game's advisor of the cache folder, shared with every other user of
+// the folder (advisor/advisors.h), got on a thread of its own and handed to
+// `done` on `receiver`'s thread.
 // Destroying the returned thread stops the work; `done` then never runs.
 std::jthread loadAdvisor(const QString& cacheFolder, QObject* receiver,
-                         std::function<void(std::shared_ptr<advisor::Advisor>)> done);
+                         std::function<void(std::shared_ptr<const advisor::Advisor>)> done);
 
 }  // namespace korvex

@@ -77,11 +77,11 @@ void AdvisorWindow::open() {
   announcer_.say(tr("The advisor's window is open beside the game; F6 goes to it and back."));
   if (advisor_ != nullptr || solver_.joinable()) return;
   advice_->setText(tr("Working out the best play. The game goes on meanwhile."));
-  solver_ =
-      loadAdvisor(cacheFolder_, this, [this](std::shared_ptr<advisor::Advisor> loaded) { solved(std::move(loaded)); });
+  solver_ = loadAdvisor(cacheFolder_, this,
+                        [this](std::shared_ptr<const advisor::Advisor> loaded) { solved(std::move(loaded)); });
 }
 
-void AdvisorWindow::solved(std::shared_ptr<advisor::Advisor> solvedAdvisor) {
+void AdvisorWindow::solved(std::shared_ptr<const advisor::Advisor> solvedAdvisor) {
   advisor_ = std::move(solvedAdvisor);
   follower_ = std::make_unique<advisor::Follower>(*advisor_);
   if (pending_) follow(*pending_);

@@ -62,7 +62,7 @@ class AdvisorWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void solved(std::shared_ptr<advisor::Advisor> solvedAdvisor);
+  void solved(std::shared_ptr<const advisor::Advisor> solvedAdvisor);
   void render(const GameView& view, const std::optional<advisor::Decision>& decision);
   void showReview(const advisor::Review& review);
   // Fills the table with rows of two columns under the headings `headings`.
@@ -80,7 +80,7 @@ class AdvisorWindow : public QWidget {
   WindowPlace* place_;
   const history::Recorder* history_ = nullptr;
   QWidget* analysis_ = nullptr;
-  std::shared_ptr<advisor::Advisor> advisor_;
+  std::shared_ptr<const advisor::Advisor> advisor_;
   std::unique_ptr<advisor::Follower> follower_;
   std::optional<GameView> pending_;  // the last view seen while the solve runs
   bool wholeGame_ = false;           // the game was followed from its empty card

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "advisor/tablecache.h"
+#include "advisor/advisors.h"
 #include "ui/language.h"
 #include "ui/platform/windowplace.h"
 #include "ui/statistics/chartstyle.h"
@@ -132,11 +132,11 @@ void AnalysisWindow::analyse(const GameRecord& game) {
   detail_->clear();
   figures_->setText(tr("Working out the best play..."));
   worker_ = std::jthread([this, folder = cacheFolder_.toStdString(), game](const std::stop_token& stop) {
-    auto table = advisor::loadOrSolve(folder, game.rules, stop);
-    if (!table) return;
+    const auto advisor = advisor::Advisors::in(folder)->forRules(game.rules, stop);
+    if (!advisor) return;
     std::shared_ptr<const advisor::GameAnalysis> result;
     try {
-      result = std::make_shared<advisor::GameAnalysis>(advisor::analyse(advisor::Advisor(std::move(*table)), game));
+      result = std::make_shared<advisor::GameAnalysis>(advisor::analyse(*advisor, game));
     } catch (const std::invalid_argument&) {
     }
     QMetaObject::invokeMethod(

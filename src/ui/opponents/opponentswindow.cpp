@@ -97,13 +97,13 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWid
 
   connect(pace_, &QTimer::timeout, this, &OpponentsWindow::showNext);
   loader_ = loadAdvisor(cacheFolder_, this,
-                        [this](std::shared_ptr<advisor::Advisor> advisor) { loaded(std::move(advisor)); });
+                        [this](std::shared_ptr<const advisor::Advisor> advisor) { loaded(std::move(advisor)); });
   status_->setText(tr("Working out how the computer players play. The game goes on meanwhile."));
 }
 
 OpponentsWindow::~OpponentsWindow() = default;
 
-void OpponentsWindow::loaded(std::shared_ptr<advisor::Advisor> advisor) {
+void OpponentsWindow::loaded(std::shared_ptr<const advisor::Advisor> advisor) {
   advisor_ = std::move(advisor);
   status_->setText(tr("The computer players take their turns after each of yours."));
   catchUp();

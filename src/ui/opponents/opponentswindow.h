@@ -74,7 +74,7 @@ class OpponentsWindow : public QWidget {
     int roll;  // 0 .. 2
   };
 
-  void loaded(std::shared_ptr<advisor::Advisor> advisor);
+  void loaded(std::shared_ptr<const advisor::Advisor> advisor);
   void startMatch();
   void catchUp();
   void showNext();
@@ -105,7 +105,7 @@ class OpponentsWindow : public QWidget {
   QLabel* standings_;
   QTimer* pace_;
   WindowPlace* place_;
-  std::shared_ptr<advisor::Advisor> advisor_;
+  std::shared_ptr<const advisor::Advisor> advisor_;
   std::jthread loader_;
 };
 

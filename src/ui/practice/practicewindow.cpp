@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "advisor/advisors.h"
 #include "advisor/analysis.h"
 #include "history/analyst.h"
 #include "history/practice.h"
@@ -32,7 +33,7 @@ constexpr QSize kSmallestDie(56, 56);
 
 // The positions of the items, each rebuilt from its game's analysis.
 std::vector<PracticePosition> positionsOf(const std::vector<history::PracticeItem>& items,
-                                          const std::vector<GameRecord>& games, history::Advisors& advisors,
+                                          const std::vector<GameRecord>& games, advisor::Advisors& advisors,
                                           const std::stop_token& stop) {
   std::set<std::string> wanted;
   for (const history::PracticeItem& item : items) wanted.insert(item.game);
@@ -44,7 +45,7 @@ std::vector<PracticePosition> positionsOf(const std::vector<history::PracticeIte
   std::map<std::string, Analysed> analysed;
   for (const GameRecord& game : games) {
     if (!wanted.contains(game.id)) continue;
-    auto advisor = advisors.of(game.rules, stop);
+    auto advisor = advisors.forRules(game.rules, stop);
     if (!advisor) return {};
     try {
       analysed.emplace(game.id, Analysed{&game, advisor, advisor::analyse(*advisor, game)});
@@ -174,9 +175,8 @@ void PracticeWindow::start() {
     history::HistoryStore history(path);
     const std::vector<history::PracticeItem> items = history.practice();
     const int answered = history.practiceAnswers();
-    history::Advisors advisors(folder);
-    auto positions =
-        std::make_shared<std::vector<PracticePosition>>(positionsOf(items, history.games(), advisors, stop));
+    auto positions = std::make_shared<std::vector<PracticePosition>>(
+        positionsOf(items, history.games(), *advisor::Advisors::in(folder), stop));
     if (stop.stop_requested()) return;
     QMetaObject::invokeMethod(
         this, [this, positions, answered] { found(std::move(*positions), answered); }, Qt::QueuedConnection);
