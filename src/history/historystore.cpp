@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "history/historyfile.h"
+#include "history/jsonstring.h"
 
 namespace korvex::history {
 
@@ -910,12 +911,7 @@ bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {
   char number[32];
   for (const Analysed& a : found) {
     if (batch.size() > 1) batch += ',';
-    batch += "[\"";
-    for (const char c : a.id) {
-      if (c == '"' || c == '\\') batch += '\\';
-      batch += c;
-    }
-    batch += '"';
+    batch += '[' + jsonString(a.id);
     for (const double value : {a.figures.lost, a.figures.luck}) {
       batch += ',';
       batch.append(number, std::to_chars(number, number + sizeof number, value).ptr);

@@ -7,29 +7,12 @@
 #include <string_view>
 
 #include "game/playable.h"
+#include "history/jsonstring.h"
 #include "ui/runtime/playername.h"
 
 namespace korvex::history {
 
 namespace {
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static const char* const kHex = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[(c >> 4) & 0xf];
-      out += kHex[c & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string positions(const Held& held) {
   std::string out = "[";
@@ -226,15 +209,15 @@ GameRecord readRecord(const QJsonObject& o) {
 
 std::string toJson(const GameRecord& r) {
   std::string out = "{\"format\": \"kor-vex-game\", \"version\": " + std::to_string(kRecordVersion);
-  out += ", \"id\": " + quoted(r.id) + ", \"started\": " + quoted(r.started);
-  out += ", \"ended\": " + (r.ended ? quoted(*r.ended) : "null");
+  out += ", \"id\": " + jsonString(r.id) + ", \"started\": " + jsonString(r.started);
+  out += ", \"ended\": " + (r.ended ? jsonString(*r.ended) : "null");
   out += std::string(", \"finished\": ") + (r.finished ? "true" : "false");
   out += ", \"rules\": {\"bonus_above\": " + std::to_string(r.rules.bonusAbove) +
          ", \"bonus_points\": " + std::to_string(r.rules.bonusPoints) +
          ", \"five_equal_full_house\": " + (r.rules.fiveEqualIsFullHouse ? "true" : "false") + "}";
   out += ", \"turns\": " + list(r.turns, [](const Turn& t) {
            std::string turn = "{\"rolls\": " + list(t.rolls, faces) + ", \"holds\": " + list(t.holds, positions);
-           turn += ", \"entry\": " + (t.entry ? quoted(rowCaption(*t.entry)) : "null");
+           turn += ", \"entry\": " + (t.entry ? jsonString(rowCaption(*t.entry)) : "null");
            turn += std::string(", \"scratch\": ") + (t.scratch ? "true" : "false");
            return turn + ", \"points\": " + std::to_string(t.points) + "}";
          });
@@ -243,7 +226,7 @@ std::string toJson(const GameRecord& r) {
   // A game played alone is written as it was before there were opponents.
   if (!r.opponents.empty()) {
     out += ", \"opponents\": " + list(r.opponents, [](const OpponentResult& o) {
-             return "{\"name\": " + quoted(o.name) + ", \"level\": " + quoted(o.level) +
+             return "{\"name\": " + jsonString(o.name) + ", \"level\": " + jsonString(o.level) +
                     ", \"total\": " + std::to_string(o.total) + "}";
            });
   }

@@ -79,6 +79,22 @@ TEST_F(Store, AGameSavedAgainIsAnalysedAfresh) {
   EXPECT_FALSE(store.summaries()[0].analysis);
 }
 
+// An id is handed to the database inside JSON: whatever characters it holds,
+// its analysis is kept.
+TEST_F(Store, AnIdOfAnyCharactersIsAnalysed) {
+  std::vector<GameRecord> games = someGames(3);
+  games[0].id = "say \"hi\"";
+  games[1].id = "C:\\games\\";
+  games[2].id = "line\nbreak\t\x01";
+  HistoryStore store(path());
+  for (const GameRecord& g : games) ASSERT_TRUE(store.save(g));
+  std::vector<Analysed> found;
+  for (const GameRecord& g : games) found.push_back({g.id, {1.0, 2.0, 3, {}}, {{1, 1}}});
+  ASSERT_TRUE(store.saveAnalyses(found)) << store.lastProblem().toStdString();
+  for (const GameSummary& s : store.summaries()) EXPECT_TRUE(s.analysis) << s.id;
+  EXPECT_EQ(store.unanalysedCount(), 0);
+}
+
 // Read a part at a time, from after the last game read, the parts make the
 // whole; games started at the same second are told apart by the order they
 // were stored.

@@ -29,6 +29,7 @@ set(layer_of
   "history/=history"
   "history/summary.h=records"
   "history/recordbuilder.=records"
+  "history/jsonstring.=records"
   "history/recordjson.=records"
   "history/exchange.=records"
   "history/statistics.=records"
