@@ -64,7 +64,8 @@ Option entryOption(const WorkedTurn& turn, const Position& position, Row row, bo
   Option option;
   option.kind = Option::Kind::kEnter;
   option.row = row;
-  const auto counts = rules::countFaces(position.dice);
+  // A scratch reads no dice: before the first roll they show nothing.
+  const auto counts = scratch ? rules::FaceCounts{} : rules::countFaces(position.dice);
   if (rules::isUpper(row)) {
     const int count = scratch ? 0 : counts[static_cast<std::size_t>(row) + 1];
     option.points = (row + 1) * count;
@@ -124,6 +125,10 @@ std::uint64_t newId() {
 
 }  // namespace
 
+bool isScratch(const Position& position, Row row, int points, const rules::Parameters& rules) {
+  return points == 0 && (position.rolls == 0 || rules::points(row, rules::countFaces(position.dice), rules) > 0);
+}
+
 Advisor::Advisor(Table table)
     : table_(std::move(table)), points_(std::make_shared<const RollPoints>(table_.rules())), id_(newId()) {}
 
@@ -169,7 +174,17 @@ Option Advisor::best(const Position& position) const {
 Option Advisor::entry(const Position& position, Row row, bool scratch) const {
   require(*this, position);
   if (isFilled(position.filled, row)) throw std::invalid_argument("the row is already filled");
-  return entryOption(worked(id_, table_, *points_, position, 3), position, row, scratch, rules());
+  return entryOption(worked(id_, table_, *points_, position, 3), position, row, scratch || position.rolls == 0,
+                     rules());
+}
+
+Option Advisor::rollAll(const Position& position) const {
+  require(*this, position);
+  if (position.rolls != 0) throw std::invalid_argument("all five are rolled only before the first roll");
+  Option option;
+  option.kind = Option::Kind::kHold;
+  option.value = table_.at(position.filled, position.upperSum);
+  return option;
 }
 
 Option Advisor::hold(const Position& position, const Held& held) const {

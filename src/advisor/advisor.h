@@ -27,6 +27,11 @@ struct Position {
 
 using korvex::Held;
 
+// Whether entering `points` into `row` at `position` is a scratch: the row
+// takes nothing though the dice score there. Before the first roll every
+// entry is one, with no dice to score.
+bool isScratch(const Position& position, Row row, int points, const rules::Parameters& rules);
+
 struct Option {
   enum class Kind { kHold, kEnter };
   Kind kind = Kind::kEnter;
@@ -57,7 +62,11 @@ class Advisor {
   // first or second roll, and each open row after any roll. None before the first roll.
   std::vector<Option> options(const Position& position) const;
   // Entering the dice into an open row; with `scratch` the row takes 0 even if the dice qualify.
+  // Before the first roll the row can only be given up: it takes 0 and the turn's rolls are lost.
   Option entry(const Position& position, Row row, bool scratch = false) const;
+  // Rolling all five before the first roll: the best choice there, as giving
+  // a row up gives its rolls away too.
+  Option rollAll(const Position& position) const;
   // Keeping the held dice after a first or second roll and rolling the rest.
   Option hold(const Position& position, const Held& held) const;
   // What a choice gives away against the best one.

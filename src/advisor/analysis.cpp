@@ -41,11 +41,8 @@ class Walk {
 
   void turn(int number, const Turn& t) {
     Position at{filled_, upper_, 0, {}};
-    double value = advisor_.table().at(filled_, upper_);  // of the position, under the choice made
-    // Before any roll, rolling all five.
-    Option best;
-    best.kind = Option::Kind::kHold;
-    best.value = value;
+    Option best = advisor_.rollAll(at);
+    double value = best.value;  // of the position, under the choice made
     for (std::size_t r = 0; r < t.rolls.size(); ++r) {
       if (r > 0) value = choose(number, at, advisor_.hold(at, t.holds[r - 1]), best);
       at.rolls = static_cast<int>(r) + 1;
@@ -58,16 +55,7 @@ class Walk {
     }
     if (!t.entry) return;
     const Row row = *t.entry;
-    if (at.rolls == 0) {
-      // Filled before any roll: nothing scored, and the turn's rolls given up.
-      Option chosen;
-      chosen.row = row;
-      chosen.value = advisor_.table().at(filled_ | rowBit(row), upper_);
-      choose(number, at, chosen, best);
-    } else {
-      const bool scratch = t.points == 0 && rules::points(row, rules::countFaces(at.dice), advisor_.rules()) > 0;
-      choose(number, at, advisor_.entry(at, row, scratch), best);
-    }
+    choose(number, at, advisor_.entry(at, row, isScratch(at, row, t.points, advisor_.rules())), best);
     filled_ |= rowBit(row);
     card_[row] = t.points;
     if (rules::isUpper(row)) upper_ += t.points;

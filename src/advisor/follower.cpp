@@ -33,15 +33,14 @@ std::optional<Position> Follower::position(const GameView& view) const {
 
 std::optional<Decision> Follower::decisionBetween(const GameView& before, const GameView& after) const {
   const auto from = position(before);
-  if (!from || before.rolls == 0) return std::nullopt;
+  if (!from) return std::nullopt;
   const Filled gained = filledOf(after) & ~from->filled;
   std::optional<Option> chosen;
   if (std::popcount(gained) == 1) {
     const auto row = static_cast<Row>(std::countr_zero(gained));
     const int points = after.card[static_cast<std::size_t>(row)];
-    const bool scratch = points == 0 && rules::points(row, rules::countFaces(from->dice), advisor_.rules()) > 0;
-    chosen = advisor_.entry(*from, row, scratch);
-  } else if (gained == 0 && after.rolls == before.rolls + 1 && before.rolls < 3) {
+    chosen = advisor_.entry(*from, row, isScratch(*from, row, points, advisor_.rules()));
+  } else if (gained == 0 && after.rolls == before.rolls + 1 && before.rolls > 0 && before.rolls < 3) {
     chosen = advisor_.hold(*from, after.held);
   }
   if (!chosen) return std::nullopt;
@@ -49,7 +48,7 @@ std::optional<Decision> Follower::decisionBetween(const GameView& before, const 
   decision.turn = turnOf(before);
   decision.from = *from;
   decision.chosen = *chosen;
-  decision.best = advisor_.options(*from).front();
+  decision.best = from->rolls == 0 ? advisor_.rollAll(*from) : advisor_.options(*from).front();
   decision.cost = std::max(0.0, decision.best.value - chosen->value);
   return decision;
 }

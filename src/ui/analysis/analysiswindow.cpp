@@ -110,12 +110,12 @@ AnalysisWindow::~AnalysisWindow() = default;
 
 void AnalysisWindow::open() { place_->show(); }
 
-QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from) {
+QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from,
+                                   const rules::Parameters& rules) {
   if (option.kind == advisor::Option::Kind::kEnter) {
     const QString row = shownCaption(option.row);
-    const bool scratched =
-        option.points == 0 && (from.rolls == 0 || rules::points(option.row, rules::countFaces(from.dice)) > 0);
-    return scratched ? tr("scratch %1").arg(row) : tr("%1 for %2").arg(row).arg(option.points);
+    return advisor::isScratch(from, option.row, option.points, rules) ? tr("scratch %1").arg(row)
+                                                                      : tr("%1 for %2").arg(row).arg(option.points);
   }
   if (from.rolls == 0) return tr("roll");
   QStringList kept;
@@ -198,9 +198,9 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
       case 2:
         return c.roll > 0 ? faces(c.from.dice) : QString();
       case 3:
-        return choiceText(c.chosen, c.from);
+        return choiceText(c.chosen, c.from, game_.rules);
       case 4:
-        return choiceText(c.best, c.from);
+        return choiceText(c.best, c.from, game_.rules);
       case 5:
         return number(c.cost);
       case 6:
@@ -251,16 +251,17 @@ QString AnalysisWindow::describe(int step) const {
                .arg(faces(r.dice), signedNumber(r.luck), number(s.expected));
   } else {
     const advisor::Choice& c = a.choices[s.index];
-    const QString best = c.cost > 0.0 ? tr("The best was %1, worth %2; this cost %3 points%4.")
-                                            .arg(choiceText(c.best, c.from), number(c.best.value), number(c.cost),
-                                                 c.grade == advisor::Grade::kNone
-                                                     ? QString()
-                                                     : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
-                                      : tr("It was the best choice.");
+    const QString best =
+        c.cost > 0.0
+            ? tr("The best was %1, worth %2; this cost %3 points%4.")
+                  .arg(choiceText(c.best, c.from, game_.rules), number(c.best.value), number(c.cost),
+                       c.grade == advisor::Grade::kNone ? QString()
+                                                        : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
+            : tr("It was the best choice.");
     const QString when =
         c.roll > 0 ? tr("Turn %1, after roll %2").arg(c.turn).arg(c.roll) : tr("Turn %1, before rolling").arg(c.turn);
     text = tr("%1: you chose %2, worth %3 points to come. %4")
-               .arg(when, choiceText(c.chosen, c.from), number(c.chosen.value), best);
+               .arg(when, choiceText(c.chosen, c.from, game_.rules), number(c.chosen.value), best);
   }
   if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
   return text;

@@ -310,16 +310,17 @@ void PracticeWindow::answer(const advisor::Option& chosen) {
   ++answered_;
   p.item.progress = history::afterAnswer(p.item.progress, cost, answered_);
   const int after = p.item.progress.due - answered_;
-  QString text = cost <= history::kSameAsBest
-                     ? tr("Right: %1 is the best choice.").arg(AnalysisWindow::choiceText(chosen, p.position))
-                     : tr("%1 costs %2 points against the best choice, %3.")
-                           .arg(AnalysisWindow::choiceText(chosen, p.position), points(cost),
-                                AnalysisWindow::choiceText(best, p.position));
+  QString text =
+      cost <= history::kSameAsBest
+          ? tr("Right: %1 is the best choice.").arg(AnalysisWindow::choiceText(chosen, p.position, p.advisor->rules()))
+          : tr("%1 costs %2 points against the best choice, %3.")
+                .arg(AnalysisWindow::choiceText(chosen, p.position, p.advisor->rules()), points(cost),
+                     AnalysisWindow::choiceText(best, p.position, p.advisor->rules()));
   text += QLatin1Char(' ');
   text += p.item.progress.learnt ? tr("Best three times in a row: this position is learnt and leaves the practice.")
                                  : tr("It comes back after %1 more answers.").arg(after);
   text += QLatin1Char(' ');
-  text += tr("In the game you chose %1.").arg(AnalysisWindow::choiceText(p.chosen, p.position));
+  text += tr("In the game you chose %1.").arg(AnalysisWindow::choiceText(p.chosen, p.position, p.advisor->rules()));
   if (!store().savePracticeAnswer(p.item, answered_)) {
     text += QLatin1Char('\n') + tr("Your progress cannot be kept: %1").arg(store().problem().value_or(QString()));
   }
