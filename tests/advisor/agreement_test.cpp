@@ -3,6 +3,7 @@
 // an entry made before a turn's first roll among them.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "advisor/analysis.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr rules::Parameters kQuickRules{.bonusAbove = 0, .bonusPoints = 35, .fiveEqualIsFullHouse = true};
 
 // A whole game with its views: best play on random dice, but turns 1 and 7
-// give their first open row up before rolling, and turn 4 scratches the
-// best-scoring row it could fill.
+// give their first and last open row up before rolling, and turn 4 scratches
+// the row, of those its dice score in, worth least.
 struct Played {
   GameRecord record;
   std::vector<GameView> views;  // from the empty card, one after each command that may be a choice
@@ -37,8 +38,10 @@ Played play(const Advisor& advisor, std::uint32_t seed) {
       if (view.filled[static_cast<std::size_t>(row)]) at.filled |= rowBit(static_cast<Row>(row));
     }
     Option option;
-    if (turn == 1 || turn == 7) {
-      option.row = static_cast<Row>(std::countr_one(at.filled));
+    if (turn == 1) {
+      option.row = static_cast<Row>(std::countr_one(at.filled));  // an upper row
+    } else if (turn == 7) {
+      option.row = static_cast<Row>(std::bit_width(static_cast<unsigned>(kAllFilled & ~at.filled)) - 1);  // a lower one
     } else {
       Held held{};
       for (;;) {
