@@ -947,10 +947,6 @@ gehalten</translation>
         <translation>Alle in Ihrem Verlauf aufbewahrten Spiele löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Mean of 10</source>
-        <translation>Mittel aus 10</translation>
-    </message>
-    <message>
         <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
         <translation>Bonus in %1&#xa0;% der beendeten Spiele erhalten. Spiele mit eingetragenen fünf gleichen Würfeln: %2.</translation>
     </message>

@@ -947,10 +947,6 @@ gardé</translation>
         <translation>Supprimer toutes les parties conservées dans votre historique&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
     <message>
-        <source>Mean of 10</source>
-        <translation>Moyenne sur 10</translation>
-    </message>
-    <message>
         <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
         <translation>Bonus obtenu dans %1&#xa0;% des parties terminées. Parties où cinq dés égaux ont été inscrits&#xa0;: %2.</translation>
     </message>

@@ -168,8 +168,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(levelsView_);
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
-  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of 10")}, this);
-  lost_ = new TableModel({tr("Game"), tr("Points given away"), tr("Mean of 10")}, this);
+  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of the last 10")}, this);
+  lost_ = new TableModel({tr("Game"), tr("Points given away"), tr("Mean of the last 10")}, this);
   histogram_ = new ChartPane(tr("Chart of totals; its numbers are in the table beside it"));
   overTime_ = new ChartPane(tr("Chart of totals over time; its numbers are in the table beside it"));
   lostOverTime_ = new ChartPane(
