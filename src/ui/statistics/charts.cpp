@@ -81,8 +81,8 @@ QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, co
   values->setPointsVisible(values->count() <= kMostMarked);
   values->setMarkerSize(7);
   mean->setPen(QPen(palette.text().color(), 2, Qt::DashLine));
-  for (auto [series, decimals] : {std::pair{values, what.whole ? 0 : 1}, std::pair{mean, 1}}) {
-    tellPointOnHover(series, [name = series->name(), decimals](const QPointF& point) {
+  for (const auto& [line, places] : {std::pair{values, what.whole ? 0 : 1}, std::pair{mean, 1}}) {
+    tellPointOnHover(line, [name = line->name(), decimals = places](const QPointF& point) {
       return tr("Game %1, %2: %3")
           .arg(static_cast<int>(point.x()))
           .arg(name, QLocale().toString(point.y(), 'f', decimals));
