@@ -10,7 +10,10 @@
 #include <optional>
 
 #include "fixture.h"
+#include "ui/analysis/analysiswindow.h"
 #include "ui/platform/helpviewer.h"
+#include "ui/practice/practicewindow.h"
+#include "ui/statistics/statisticswindow.h"
 
 namespace korvex::test {
 namespace {
@@ -152,6 +155,28 @@ TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
   };
   for (const QString& quoted : spoken) {
     EXPECT_TRUE(text.contains(quoted.simplified())) << quoted.toStdString();
+  }
+}
+
+// The help names the windows beside the game and the analysis' columns as
+// they are titled, and ends no menu item's dots with a full stop.
+TEST_P(Languages, HelpNamesTheWindowsAndColumnsAsShown) {
+  const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
+                                                       : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
+  QFile file(QDir(QStringLiteral(KORVEX_RUNTIME_DIR)).filePath(helpName));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << helpName.toStdString();
+  QTextDocument help;
+  help.setHtml(QString::fromUtf8(file.readAll()));
+  const QString text = help.toPlainText().simplified();
+  const QString named[] = {StatisticsWindow::tr("Kor-Vex statistics"),
+                           AnalysisWindow::tr("Kor-Vex game analysis"),
+                           PracticeWindow::tr("Kor-Vex practice"),
+                           AnalysisWindow::tr("Choice made"),
+                           AnalysisWindow::tr("Luck"),
+                           AnalysisWindow::tr("Expected final score")};
+  for (const QString& name : named) EXPECT_TRUE(text.contains(name.simplified())) << name.toStdString();
+  for (const char* dots : {"....", "\u2026."}) {
+    EXPECT_FALSE(text.contains(QString::fromUtf8(dots))) << dots;
   }
 }
 

@@ -124,6 +124,13 @@ TEST_F(OpponentsTest, ThePlayersGameIsTheOneTheyWouldHavePlayedAlone) {
   EXPECT_EQ(cards->item(kRows + 1, 2)->text(), QString::number(match.total(2)));
   const QString standings = opponents()->findChild<QLabel*>(QStringLiteral("standings"))->text();
   EXPECT_TRUE(standings.startsWith(QStringLiteral("Final standings: 1. "))) << standings.toStdString();
+  // The standings end their sentence; the winner's follows on a line of its own.
+  const QStringList lines = standings.split(u'\n');
+  ASSERT_EQ(lines.size(), 2) << standings.toStdString();
+  EXPECT_TRUE(lines[0].endsWith(u'.')) << standings.toStdString();
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" wins.")) || lines[1] == QStringLiteral("You win!") ||
+              lines[1].startsWith(QStringLiteral("A tie for first place: ")))
+      << standings.toStdString();
 }
 
 TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {

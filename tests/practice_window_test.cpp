@@ -110,8 +110,8 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   ASSERT_EQ(rows->currentItem()->text(), QStringLiteral("Chance: 30"));
   QTest::keyClick(rows, Qt::Key_Return);
   const QString wrong = text(window, "result");
-  EXPECT_TRUE(wrong.startsWith(QLatin1String("Chance for 30 costs "))) << wrong.toStdString();
-  EXPECT_NE(wrong.indexOf(QLatin1String("against the best choice, Kor-Vex for 50.")), -1) << wrong.toStdString();
+  EXPECT_TRUE(wrong.startsWith(QLatin1String("enter Chance for 30 costs "))) << wrong.toStdString();
+  EXPECT_NE(wrong.indexOf(QLatin1String("against the best choice, enter Kor-Vex for 50.")), -1) << wrong.toStdString();
   EXPECT_NE(wrong.indexOf(QLatin1String("It comes back after 2 more answers.")), -1) << wrong.toStdString();
   auto* next = child<QPushButton>(window, "next");
   EXPECT_EQ(next->accessibleDescription(), wrong);
@@ -132,6 +132,58 @@ TEST_F(PracticeWindowTest, AMistakeIsShownAsItWasAndTheAnswerIsJudged) {
   QTest::mouseClick(next, Qt::LeftButton);
   EXPECT_EQ(window.shown()->item.at, (history::ChoiceAt{1, 2}));
   EXPECT_EQ(history::HistoryStore(historyPath()).practiceAnswers(), 3);
+}
+
+// A held die stands apart from a free one showing the same face, on a light
+// desktop and a dark one, and no die shows corners of another colour.
+TEST_F(PracticeWindowTest, HeldDiceStandApartInEveryPalette) {
+  ASSERT_TRUE(history::HistoryStore(historyPath()).save(gameWithAMistake()));
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(35, 35, 38)},
+                                     {QPalette::WindowText, QColor(235, 235, 235)},
+                                     {QPalette::Button, QColor(50, 50, 54)},
+                                     {QPalette::ButtonText, QColor(235, 235, 235)},
+                                     {QPalette::Base, QColor(25, 25, 28)},
+                                     {QPalette::Text, QColor(235, 235, 235)},
+                                     {QPalette::Highlight, QColor(60, 90, 150)}}) {
+    dark.setColor(role, colour);
+  }
+  PracticeWindow window(historyPath(), cache(), QString(), nullptr);
+  window.show();
+  window.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.shown() != nullptr; }, 120000));
+  // Dice 1 and 4 both show a six; the first is held.
+  ASSERT_EQ(window.held(), (advisor::Held{true, true, true, false, false}));
+  const auto marked = [&window](const char* die) {
+    const QImage shot = child<QPushButton>(window, die)->grab().toImage();
+    const QColor mark = window.palette().color(QPalette::Highlight);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) + std::abs(c.blue() - mark.blue()) < 40)
+          ++count;
+      }
+    }
+    return count;
+  };
+  for (const auto& [palette, name] : {std::pair{light, "light"}, std::pair{dark, "dark"}}) {
+    SCOPED_TRACE(name);
+    QApplication::setPalette(palette);
+    QApplication::processEvents();
+    const int held = marked("die1");
+    const int free = marked("die4");
+    EXPECT_GT(held, 250) << "free: " << free;
+    EXPECT_LT(free * 10, held);
+    for (const char* die : {"die1", "die4"}) {
+      const auto* button = child<QPushButton>(window, die);
+      const QImage face = button->icon().pixmap(button->iconSize()).toImage();
+      EXPECT_EQ(face.pixelColor(0, 0).alpha(), 0) << die;
+      EXPECT_EQ(face.pixelColor(face.width() - 1, face.height() - 1).alpha(), 0) << die;
+    }
+  }
+  QApplication::setPalette(light);
 }
 
 // Opened from the statistics, over a history with no finished game.

@@ -3,6 +3,8 @@
 // access keys are its own.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -118,6 +120,17 @@ QStringList cutTexts(QWidget* window) {
       cut << button->text();
     }
   }
+  // A chart cuts a title, a legend's name or an axis label with no room for
+  // it to an ellipsis.
+  for (const QChartView* chart : window->findChildren<QChartView*>()) {
+    if (!shown(chart)) continue;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+      const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+      if (text == nullptr || !text->isVisible()) continue;
+      const QString words = text->toPlainText();
+      if (words.endsWith(QLatin1String("...")) || words.contains(QChar(0x2026))) cut << words;
+    }
+  }
   for (const QHeaderView* header : window->findChildren<QHeaderView*>()) {
     if (!shown(header)) continue;
     if (header->orientation() == Qt::Vertical) {
@@ -204,6 +217,19 @@ TEST_P(SideWindows, EscClosesTheWindowsToRead) {
     const bool staysOpen = shown->objectName() == QStringLiteral("opponentsWindow") ||
                            shown->objectName() == QStringLiteral("advisorWindow");
     EXPECT_EQ(shown->isVisible(), staysOpen);
+  }
+}
+
+// Every window beside the game names the program and what it shows the same
+// way: in English "Kor-Vex" and a word in small letters.
+TEST_P(SideWindows, TitlesAreWrittenAlike) {
+  for (QWidget* shown : windows_) {
+    if (shown == &*dialog_) continue;  // a dialog of the game's Options menu, named as its item
+    const QString title = shown->windowTitle();
+    EXPECT_TRUE(title.contains(QLatin1String("Kor-Vex"))) << title.toStdString();
+    if (language_->code().isEmpty()) {
+      EXPECT_TRUE(title.startsWith(QLatin1String("Kor-Vex ")) && title.at(8).isLower()) << title.toStdString();
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // statistics window, and a history that cannot be kept.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -9,9 +11,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineSeries>
 #include <QProcess>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
+#include <optional>
 
 #include "fixture.h"
 #include "history/historystore.h"
@@ -241,6 +248,104 @@ TEST_F(Statistics, ChartsTakeTheDesktopsColours) {
   openStatistics();
   check(dark, "opened dark");
   QApplication::setPalette(light);
+}
+
+// A chart with nothing to show says so in its place; one with points tells
+// the figures of the point or bar under the pointer.
+TEST_F(Statistics, EmptyChartsSaySoAndOthersTellTheFigureUnderThePointer) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  const auto shown = [](StatisticsWindow* statistics, const char* chart) -> QString {
+    for (QChartView* view : statistics->findChildren<QChartView*>()) {
+      if (!view->accessibleName().startsWith(QLatin1String(chart))) continue;
+      auto* pane = qobject_cast<QStackedWidget*>(view->parentWidget());
+      if (pane == nullptr) return QStringLiteral("no pane");
+      if (pane->currentWidget() == view) return QStringLiteral("chart");
+      auto* sentence = qobject_cast<QLabel*>(pane->currentWidget());
+      return sentence != nullptr ? sentence->text() : QStringLiteral("nothing");
+    }
+    return QStringLiteral("no chart");
+  };
+  const QString noGame = QStringLiteral("No finished game in this period: the chart shows once one is finished.");
+  const QString noAnalysis = QStringLiteral(
+      "No finished game of this period is analysed yet: the chart shows the points given away once one is.");
+  const struct {
+    const char* chart;
+    QString empty;
+    QString afterAGame;
+  } charts[] = {{"Chart of totals;", noGame, QStringLiteral("chart")},
+                {"Chart of totals over time", noGame, QStringLiteral("chart")},
+                {"Chart of the points given away", noAnalysis, noAnalysis}};
+  StatisticsWindow* statistics = openStatistics();
+  for (const auto& c : charts) EXPECT_EQ(shown(statistics, c.chart), c.empty) << c.chart;
+
+  services_.typedNames = {QStringLiteral("Me")};
+  playByMouse(13);
+  statistics->refresh();
+  for (const auto& c : charts) EXPECT_EQ(shown(statistics, c.chart), c.afterAGame) << c.chart;
+
+  const int total = state().total1;
+  for (QChartView* view : statistics->findChildren<QChartView*>()) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (auto* line = qobject_cast<QLineSeries*>(series); line != nullptr && line->name() == QStringLiteral("Total")) {
+        emit line->hovered(QPointF(1.2, total - 7), true);
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Game 1, Total: %1").arg(total));
+      }
+      if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        const int bin = total / 10;
+        emit bars->barSets().front()->hovered(true, bin);
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Totals %1-%2, games: 1").arg(bin * 10).arg(bin * 10 + 9));
+      }
+    }
+  }
+}
+
+// The list shows when each game was started as the player's language writes
+// a time, and sorts the games by it, not by its text.
+TEST_F(Statistics, StartTimesFollowTheLanguageAndSortAsTimes) {
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "UTC");
+  tzset();
+  const struct {
+    const char* locale;
+    const char* newer;
+    const char* older;
+  } languages[] = {{"de_DE", "02.01.27 09:05", "15.12.26 18:30"}, {"fr_FR", "02/01/2027 09:05", "15/12/2026 18:30"}};
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.locale);
+    window_.reset();
+    std::optional<Language> language;
+    language.emplace(QStringLiteral(KORVEX_RUNTIME_DIR), QLocale(QString::fromLatin1(l.locale)));
+    keepHistory(path(QStringLiteral("%1.sqlite").arg(QString::fromLatin1(l.locale))));
+    // The older game's date reads as the later text.
+    for (const char* started : {"2026-12-15T18:30:00Z", "2027-01-02T09:05:00Z"}) {
+      GameRecord game{.id = started, .started = started, .ended = started};
+      ASSERT_TRUE(history::HistoryStore(recorder_->path()).save(game));
+    }
+    StatisticsWindow* statistics = openStatistics();
+    QTableView* list = nullptr;
+    for (QTableView* view : statistics->findChildren<QTableView*>()) {
+      if (view->isSortingEnabled()) list = view;  // the list of games alone sorts
+    }
+    ASSERT_NE(list, nullptr);
+    QAbstractItemModel* games = list->model();
+    ASSERT_EQ(games->rowCount(), 2);
+    const auto text = [&](int row) {
+      const QModelIndex at = games->index(row, 0);
+      return static_cast<QStyledItemDelegate*>(list->itemDelegateForIndex(at))->displayText(at.data(), list->locale());
+    };
+    EXPECT_EQ(text(0), QString::fromUtf8(l.newer));
+    EXPECT_EQ(text(1), QString::fromUtf8(l.older));
+    list->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(text(0), QString::fromUtf8(l.older));
+    EXPECT_EQ(games->index(0, 0).data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(l.older));
+    window_.reset();
+  }
+  if (zone.isNull()) {
+    qunsetenv("TZ");
+  } else {
+    qputenv("TZ", zone);
+  }
+  tzset();
 }
 
 TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {

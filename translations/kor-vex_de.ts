@@ -101,26 +101,6 @@
         <translation>Der beste Spielzug wird berechnet. Das Spiel geht inzwischen weiter.</translation>
     </message>
     <message>
-        <source>scratch %1</source>
-        <translation>%1 streichen</translation>
-    </message>
-    <message>
-        <source>enter %1 for %2</source>
-        <translation>%1 für %2 eintragen</translation>
-    </message>
-    <message>
-        <source>roll all five</source>
-        <translation>alle fünf würfeln</translation>
-    </message>
-    <message>
-        <source>keep all five and roll none</source>
-        <translation>alle fünf behalten und keinen würfeln</translation>
-    </message>
-    <message>
-        <source>keep %1 and roll the rest</source>
-        <translation>%1 behalten und den Rest würfeln</translation>
-    </message>
-    <message>
         <source>Your last choice, %1, was the best (cost 0.0).</source>
         <translation>Ihre letzte Wahl, %1, war die beste (Kosten 0,0).</translation>
     </message>
@@ -212,26 +192,6 @@
         <translation>grober Fehler</translation>
     </message>
     <message>
-        <source>scratch %1</source>
-        <translation>%1 streichen</translation>
-    </message>
-    <message>
-        <source>%1 for %2</source>
-        <translation>%1 für %2</translation>
-    </message>
-    <message>
-        <source>roll</source>
-        <translation>würfeln</translation>
-    </message>
-    <message>
-        <source>roll all five</source>
-        <translation>alle fünf würfeln</translation>
-    </message>
-    <message>
-        <source>keep %1</source>
-        <translation>%1 behalten</translation>
-    </message>
-    <message>
         <source>Kor-Vex game analysis</source>
         <translation>Kor-Vex-Spielanalyse</translation>
     </message>
@@ -270,10 +230,6 @@
     <message>
         <source>Luck</source>
         <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Steps of the game</source>
@@ -328,10 +284,6 @@
         <translation>Runde %1, Wurf %2: %3. Glück %4. Erwartetes Endergebnis %5.</translation>
     </message>
     <message>
-        <source>The best was %1, worth %2; this cost %3 points%4.</source>
-        <translation>Am besten war %1 mit %2; das kostete %3 Punkte%4.</translation>
-    </message>
-    <message>
         <source>It was the best choice.</source>
         <translation>Das war die beste Wahl.</translation>
     </message>
@@ -376,12 +328,24 @@
         <translation>Runde %1, vor dem ersten Wurf</translation>
     </message>
     <message>
-        <source>%1: you chose %2, worth %3 points to come. %4</source>
-        <translation>%1: Sie wählten %2, mit %3 noch zu erwartenden Punkten. %4</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The best was %1, expected final score %2; this cost %3 points%4.</source>
+        <translation>Am besten war %1, erwartetes Endergebnis %2; das kostete %3 Punkte%4.</translation>
+    </message>
+    <message>
+        <source>%1: you chose %2, expected final score %3. %4</source>
+        <translation>%1: Sie wählten %2, erwartetes Endergebnis %3. %4</translation>
+    </message>
+    <message>
+        <source>Step %1: expected final score %2</source>
+        <translation>Schritt %1: erwartetes Endergebnis %2</translation>
+    </message>
+    <message>
+        <source>Step %1, %2: expected final score %3</source>
+        <translation>Schritt %1, %2: erwartetes Endergebnis %3</translation>
     </message>
 </context>
 <context>
@@ -392,11 +356,30 @@
     </message>
 </context>
 <context>
-    <name>korvex::HelpViewer</name>
+    <name>korvex::Choice</name>
     <message>
-        <source>Kor-Vex Help</source>
-        <translation>Kor-Vex-Hilfe</translation>
+        <source>scratch %1</source>
+        <translation>%1 streichen</translation>
     </message>
+    <message>
+        <source>enter %1 for %2</source>
+        <translation>%1 für %2 eintragen</translation>
+    </message>
+    <message>
+        <source>roll all five</source>
+        <translation>alle fünf würfeln</translation>
+    </message>
+    <message>
+        <source>keep all five and roll none</source>
+        <translation>alle fünf behalten und keinen würfeln</translation>
+    </message>
+    <message>
+        <source>keep %1 and roll the rest</source>
+        <translation>%1 behalten und den Rest würfeln</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::HelpViewer</name>
     <message>
         <source>The help file %1 was not found beside the program.</source>
         <translation>Die Hilfedatei %1 wurde neben dem Programm nicht gefunden.</translation>
@@ -428,6 +411,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Kor-Vex help</source>
+        <translation>Kor-Vex-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -466,7 +453,7 @@
     </message>
     <message>
         <source>&amp;Show their turns:</source>
-        <translation>Ihre Züge &amp;zeigen:</translation>
+        <translation>Züge der Computerspieler &amp;zeigen:</translation>
     </message>
 </context>
 <context>
@@ -960,10 +947,6 @@ gehalten</translation>
         <translation>Alle in Ihrem Verlauf aufbewahrten Spiele löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>Mean of 10</source>
-        <translation>Mittel aus 10</translation>
-    </message>
-    <message>
         <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
         <translation>Bonus in %1&#xa0;% der beendeten Spiele erhalten. Spiele mit eingetragenen fünf gleichen Würfeln: %2.</translation>
     </message>
@@ -1042,6 +1025,22 @@ gehalten</translation>
     <message>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>Der Import brach ab, nachdem %1 Spiele hinzugefügt waren: %2</translation>
+    </message>
+    <message>
+        <source>Totals %1-%2, games: %3</source>
+        <translation>Summen %1–%2, Spiele: %3</translation>
+    </message>
+    <message>
+        <source>Game %1, %2: %3</source>
+        <translation>Spiel %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>No finished game in this period: the chart shows once one is finished.</source>
+        <translation>Kein beendetes Spiel in diesem Zeitraum: Das Diagramm erscheint, sobald eines beendet ist.</translation>
+    </message>
+    <message>
+        <source>No finished game of this period is analysed yet: the chart shows the points given away once one is.</source>
+        <translation>Noch kein beendetes Spiel dieses Zeitraums ist analysiert: Das Diagramm zeigt die verschenkten Punkte, sobald eines analysiert ist.</translation>
     </message>
 </context>
 <context>

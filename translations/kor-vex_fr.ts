@@ -101,26 +101,6 @@
         <translation>Calcul du meilleur jeu en cours. La partie continue pendant ce temps.</translation>
     </message>
     <message>
-        <source>scratch %1</source>
-        <translation>barrer %1</translation>
-    </message>
-    <message>
-        <source>enter %1 for %2</source>
-        <translation>inscrire %1 pour %2</translation>
-    </message>
-    <message>
-        <source>roll all five</source>
-        <translation>lancer les cinq dés</translation>
-    </message>
-    <message>
-        <source>keep all five and roll none</source>
-        <translation>garder les cinq dés et n’en lancer aucun</translation>
-    </message>
-    <message>
-        <source>keep %1 and roll the rest</source>
-        <translation>garder %1 et lancer le reste</translation>
-    </message>
-    <message>
         <source>Your last choice, %1, was the best (cost 0.0).</source>
         <translation>Votre dernier choix, %1, était le meilleur (coût 0,0).</translation>
     </message>
@@ -170,7 +150,7 @@
     </message>
     <message>
         <source>Luck of the dice: your total less best play&apos;s average, plus the points given away</source>
-        <translation>Hasard des dés&#xa0;: votre total, moins la moyenne du meilleur jeu, plus les points perdus</translation>
+        <translation>Part du hasard&#xa0;: votre total, moins la moyenne du meilleur jeu, plus les points cédés</translation>
     </message>
     <message>
         <source>Turn %1: you chose to %2; the best was to %3</source>
@@ -212,26 +192,6 @@
         <translation>gaffe</translation>
     </message>
     <message>
-        <source>scratch %1</source>
-        <translation>barrer %1</translation>
-    </message>
-    <message>
-        <source>%1 for %2</source>
-        <translation>%1 pour %2</translation>
-    </message>
-    <message>
-        <source>roll</source>
-        <translation>lancer</translation>
-    </message>
-    <message>
-        <source>roll all five</source>
-        <translation>lancer les cinq dés</translation>
-    </message>
-    <message>
-        <source>keep %1</source>
-        <translation>garder %1</translation>
-    </message>
-    <message>
         <source>Kor-Vex game analysis</source>
         <translation>Analyse d’une partie de Kor-Vex</translation>
     </message>
@@ -269,11 +229,7 @@
     </message>
     <message>
         <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Expected</source>
-        <translation>Espéré</translation>
+        <translation>Hasard</translation>
     </message>
     <message>
         <source>Steps of the game</source>
@@ -289,7 +245,7 @@
     </message>
     <message>
         <source>Best play expects %1 from an empty card. Points given away in choices: %2. Luck of the rolls: %3.</source>
-        <translation>Le meilleur jeu espère %1 d’une feuille vierge. Points cédés dans les choix&#xa0;: %2. Chance aux dés&#xa0;: %3.</translation>
+        <translation>Le meilleur jeu espère %1 d’une feuille vierge. Points cédés dans les choix&#xa0;: %2. Part du hasard&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Final total: %1.</source>
@@ -325,11 +281,7 @@
     </message>
     <message>
         <source>Turn %1, roll %2: %3. Luck %4. Expected final score %5.</source>
-        <translation>Tour %1, lancer %2&#xa0;: %3. Chance %4. Score final espéré %5.</translation>
-    </message>
-    <message>
-        <source>The best was %1, worth %2; this cost %3 points%4.</source>
-        <translation>Le meilleur était %1, qui valait %2&#xa0;; cela a coûté %3 points%4.</translation>
+        <translation>Tour %1, lancer %2&#xa0;: %3. Hasard %4. Score final espéré %5.</translation>
     </message>
     <message>
         <source>It was the best choice.</source>
@@ -357,11 +309,11 @@
     </message>
     <message>
         <source>Lucky roll</source>
-        <translation>Lancer chanceux</translation>
+        <translation>Lancer favorable</translation>
     </message>
     <message>
         <source>Unlucky roll</source>
-        <translation>Lancer malchanceux</translation>
+        <translation>Lancer défavorable</translation>
     </message>
     <message>
         <source>This step</source>
@@ -376,12 +328,24 @@
         <translation>Tour %1, avant de lancer</translation>
     </message>
     <message>
-        <source>%1: you chose %2, worth %3 points to come. %4</source>
-        <translation>%1&#xa0;: vous avez choisi %2, qui vaut %3 points à venir. %4</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The best was %1, expected final score %2; this cost %3 points%4.</source>
+        <translation>Le meilleur était %1, score final espéré %2&#xa0;; cela a coûté %3 points%4.</translation>
+    </message>
+    <message>
+        <source>%1: you chose %2, expected final score %3. %4</source>
+        <translation>%1&#xa0;: vous avez choisi %2, score final espéré %3. %4</translation>
+    </message>
+    <message>
+        <source>Step %1: expected final score %2</source>
+        <translation>Étape %1&#xa0;: score final espéré %2</translation>
+    </message>
+    <message>
+        <source>Step %1, %2: expected final score %3</source>
+        <translation>Étape %1, %2&#xa0;: score final espéré %3</translation>
     </message>
 </context>
 <context>
@@ -392,11 +356,30 @@
     </message>
 </context>
 <context>
-    <name>korvex::HelpViewer</name>
+    <name>korvex::Choice</name>
     <message>
-        <source>Kor-Vex Help</source>
-        <translation>Aide de Kor-Vex</translation>
+        <source>scratch %1</source>
+        <translation>barrer %1</translation>
     </message>
+    <message>
+        <source>enter %1 for %2</source>
+        <translation>inscrire %1 pour %2</translation>
+    </message>
+    <message>
+        <source>roll all five</source>
+        <translation>lancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>keep all five and roll none</source>
+        <translation>garder les cinq dés et n’en lancer aucun</translation>
+    </message>
+    <message>
+        <source>keep %1 and roll the rest</source>
+        <translation>garder %1 et lancer le reste</translation>
+    </message>
+</context>
+<context>
+    <name>korvex::HelpViewer</name>
     <message>
         <source>The help file %1 was not found beside the program.</source>
         <translation>Le fichier d’aide %1 est introuvable à côté du programme.</translation>
@@ -428,6 +411,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kor-Vex help</source>
+        <translation>Aide de Kor-Vex</translation>
     </message>
 </context>
 <context>
@@ -960,10 +947,6 @@ gardé</translation>
         <translation>Supprimer toutes les parties conservées dans votre historique&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
     <message>
-        <source>Mean of 10</source>
-        <translation>Moyenne sur 10</translation>
-    </message>
-    <message>
         <source>Bonus taken in %1% of finished games. Games with five equal dice scored: %2.</source>
         <translation>Bonus obtenu dans %1&#xa0;% des parties terminées. Parties où cinq dés égaux ont été inscrits&#xa0;: %2.</translation>
     </message>
@@ -1042,6 +1025,22 @@ gardé</translation>
     <message>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>L’importation s’est arrêtée après l’ajout de %1 parties&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Totals %1-%2, games: %3</source>
+        <translation>Totaux %1–%2, parties&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Game %1, %2: %3</source>
+        <translation>Partie %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No finished game in this period: the chart shows once one is finished.</source>
+        <translation>Aucune partie terminée sur cette période&#xa0;: le graphique s’affichera dès qu’une partie sera terminée.</translation>
+    </message>
+    <message>
+        <source>No finished game of this period is analysed yet: the chart shows the points given away once one is.</source>
+        <translation>Aucune partie terminée de cette période n’est encore analysée&#xa0;: le graphique montrera les points cédés dès qu’une le sera.</translation>
     </message>
 </context>
 <context>

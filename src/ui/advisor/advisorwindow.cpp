@@ -12,6 +12,7 @@
 #include "history/recorder.h"
 #include "scoring/rules.h"
 #include "ui/advisor/advisorloader.h"
+#include "ui/advisor/choicetext.h"
 #include "ui/chartwindows/chartwindows.h"
 #include "ui/language.h"
 #include "ui/platform/announcer.h"
@@ -124,28 +125,14 @@ void AdvisorWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-QString AdvisorWindow::describe(const advisor::Option& option, const rules::Dice& dice) {
-  if (option.kind == advisor::Option::Kind::kEnter) {
-    const QString row = shownCaption(option.row);
-    return option.points == 0 ? tr("scratch %1").arg(row) : tr("enter %1 for %2").arg(row).arg(option.points);
-  }
-  QStringList kept;
-  for (std::size_t die = 0; die < option.held.size(); ++die) {
-    if (option.held[die]) kept << QString::number(dice[die]);
-  }
-  if (kept.isEmpty()) return tr("roll all five");
-  if (kept.size() == 5) return tr("keep all five and roll none");
-  return tr("keep %1 and roll the rest").arg(kept.join(QLatin1Char(' ')));
-}
-
 void AdvisorWindow::render(const GameView& view, const std::optional<advisor::Decision>& decision) {
   if (decision) {
-    lastChoice_->setText(
-        decision->cost < 0.05
-            ? tr("Your last choice, %1, was the best (cost 0.0).").arg(describe(decision->chosen, decision->from.dice))
-            : tr("Your last choice, %1, cost %2 points against the best, %3.")
-                  .arg(describe(decision->chosen, decision->from.dice), points(decision->cost),
-                       describe(decision->best, decision->from.dice)));
+    lastChoice_->setText(decision->cost < 0.05
+                             ? tr("Your last choice, %1, was the best (cost 0.0).")
+                                   .arg(choiceText(decision->chosen, decision->from.dice))
+                             : tr("Your last choice, %1, cost %2 points against the best, %3.")
+                                   .arg(choiceText(decision->chosen, decision->from.dice), points(decision->cost),
+                                        choiceText(decision->best, decision->from.dice)));
   }
   // The history's record of the game is there to analyse once the game is over.
   analyse_->setVisible(view.over && history_ != nullptr);
@@ -167,12 +154,12 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
     return;
   }
   const std::vector<advisor::Option> options = advisor_->options(*position);
-  const QString best = describe(options.front(), position->dice);
+  const QString best = choiceText(options.front(), position->dice);
   advice_->setText(tr("<b>Best move:</b> %1").arg(best.toHtmlEscaped()));
   std::vector<QStringList> rows;
   const std::size_t shown = std::min<std::size_t>(options.size(), kOptionsShown);
   for (std::size_t i = 0; i < shown; ++i) {
-    rows.push_back({describe(options[i], position->dice), points(view.total + options[i].value)});
+    rows.push_back({choiceText(options[i], position->dice), points(view.total + options[i].value)});
   }
   showLines({tr("Move"), tr("Expected final score")}, rows);
   // A roll brings a new best move; a hold leaves it as it was.
@@ -206,7 +193,7 @@ void AdvisorWindow::showReview(const advisor::Review& review) {
     const rules::Dice& dice = turn.worst.from.dice;
     rows.push_back({tr("Turn %1: you chose to %2; the best was to %3")
                         .arg(turn.turn)
-                        .arg(describe(turn.worst.chosen, dice), describe(turn.worst.best, dice)),
+                        .arg(choiceText(turn.worst.chosen, dice), choiceText(turn.worst.best, dice)),
                     points(turn.cost)});
   }
   showLines({tr("Review"), tr("Points")}, rows);

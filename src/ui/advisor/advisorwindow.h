@@ -68,7 +68,6 @@ class AdvisorWindow : public QWidget {
   // Fills the table with rows of two columns under the headings `headings`.
   void showLines(const QStringList& headings, const std::vector<QStringList>& lines);
   void fitContent();
-  static QString describe(const advisor::Option& option, const rules::Dice& dice);
 
   QString cacheFolder_;
   QWidget* game_;

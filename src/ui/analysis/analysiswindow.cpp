@@ -17,8 +17,10 @@
 #include <cstdlib>
 
 #include "advisor/advisors.h"
+#include "ui/advisor/choicetext.h"
 #include "ui/language.h"
 #include "ui/platform/windowplace.h"
+#include "ui/statistics/charthover.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
@@ -80,7 +82,7 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidge
   detail_->setWordWrap(true);
   detail_->setTextFormat(Qt::PlainText);
   steps_ = new TableModel({tr("Turn"), tr("Step"), tr("Dice"), tr("Choice made"), tr("Best choice"), tr("Cost"),
-                           tr("Grade"), tr("Luck"), tr("Expected")},
+                           tr("Grade"), tr("Luck"), tr("Expected final score")},
                           this);
   stepList_ = new QTableView;
   stepList_->setModel(steps_);
@@ -89,8 +91,7 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidge
   stepList_->setSelectionMode(QAbstractItemView::SingleSelection);
   stepList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   stepList_->verticalHeader()->hide();
-  stepList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  stepList_->horizontalHeader()->setStretchLastSection(true);
+  showColumnsWhole(stepList_);
   stepList_->installEventFilter(this);
   connect(stepList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -109,21 +110,6 @@ AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidge
 AnalysisWindow::~AnalysisWindow() = default;
 
 void AnalysisWindow::open() { place_->show(); }
-
-QString AnalysisWindow::choiceText(const advisor::Option& option, const advisor::Position& from,
-                                   const rules::Parameters& rules) {
-  if (option.kind == advisor::Option::Kind::kEnter) {
-    const QString row = shownCaption(option.row);
-    return advisor::isScratch(from, option.row, option.points, rules) ? tr("scratch %1").arg(row)
-                                                                      : tr("%1 for %2").arg(row).arg(option.points);
-  }
-  if (from.rolls == 0) return tr("roll");
-  QStringList kept;
-  for (std::size_t die = 0; die < 5; ++die) {
-    if (option.held[die]) kept << QString::number(from.dice[die]);
-  }
-  return kept.isEmpty() ? tr("roll all five") : tr("keep %1").arg(kept.join(u' '));
-}
 
 void AnalysisWindow::analyse(const GameRecord& game) {
   game_ = game;
@@ -198,9 +184,9 @@ void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>
       case 2:
         return c.roll > 0 ? faces(c.from.dice) : QString();
       case 3:
-        return choiceText(c.chosen, c.from, game_.rules);
+        return choiceText(c.chosen, c.from.dice);
       case 4:
-        return choiceText(c.best, c.from, game_.rules);
+        return choiceText(c.best, c.from.dice);
       case 5:
         return number(c.cost);
       case 6:
@@ -251,17 +237,19 @@ QString AnalysisWindow::describe(int step) const {
                .arg(faces(r.dice), signedNumber(r.luck), number(s.expected));
   } else {
     const advisor::Choice& c = a.choices[s.index];
+    // Each choice by the final score it leads to, as the graph and the table
+    // show it: the step's own expectation, and the best one's above it by the cost.
     const QString best =
         c.cost > 0.0
-            ? tr("The best was %1, worth %2; this cost %3 points%4.")
-                  .arg(choiceText(c.best, c.from, game_.rules), number(c.best.value), number(c.cost),
+            ? tr("The best was %1, expected final score %2; this cost %3 points%4.")
+                  .arg(choiceText(c.best, c.from.dice), number(s.expected + c.cost), number(c.cost),
                        c.grade == advisor::Grade::kNone ? QString()
                                                         : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
             : tr("It was the best choice.");
     const QString when =
         c.roll > 0 ? tr("Turn %1, after roll %2").arg(c.turn).arg(c.roll) : tr("Turn %1, before rolling").arg(c.turn);
-    text = tr("%1: you chose %2, worth %3 points to come. %4")
-               .arg(when, choiceText(c.chosen, c.from, game_.rules), number(c.chosen.value), best);
+    text = tr("%1: you chose %2, expected final score %3. %4")
+               .arg(when, choiceText(c.chosen, c.from.dice), number(s.expected), best);
   }
   if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
   return text;
@@ -271,7 +259,6 @@ void AnalysisWindow::drawGraph() {
   if (!analysis_) return;
   const advisor::GameAnalysis& a = *analysis_;
   const QPalette& p = palette();
-  graph_->setMinimumSize(chartRoom(font()));
   QChart* chart = styledChart(p, font());
   auto* line = new QLineSeries;
   line->setName(tr("Expected final score"));
@@ -314,6 +301,14 @@ void AnalysisWindow::drawGraph() {
       marks[a.rolls[s.index].luck > 0 ? 3 : 4]->append(at);
     }
   }
+  tellPointOnHover(line, [](const QPointF& point) {
+    return tr("Step %1: expected final score %2").arg(static_cast<int>(point.x())).arg(number(point.y()));
+  });
+  for (QScatterSeries* series : marks) {
+    tellPointOnHover(series, [name = series->name()](const QPointF& point) {
+      return tr("Step %1, %2: expected final score %3").arg(static_cast<int>(point.x())).arg(name, number(point.y()));
+    });
+  }
   chart->addSeries(line);
   for (QScatterSeries* series : marks) chart->addSeries(series);
   // A column of names beside the graph has room for them all; each shows its mark.
@@ -333,6 +328,7 @@ void AnalysisWindow::drawGraph() {
   }
   stepMark_ = marks.back();
   markStep();
+  graph_->setMinimumSize(chartRoom(*chart, font()));
   QChart* old = graph_->chart();
   graph_->setChart(chart);
   delete old;

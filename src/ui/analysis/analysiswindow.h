@@ -38,10 +38,6 @@ class AnalysisWindow : public QWidget {
   void showStep(int step);
   const std::optional<advisor::GameAnalysis>& analysis() const { return analysis_; }
 
-  // A choice as the player knows it: the dice kept by value, or the row filled.
-  static QString choiceText(const advisor::Option& option, const advisor::Position& from,
-                            const rules::Parameters& rules);
-
  signals:
   // The analysis is shown.
   void ready();

@@ -34,10 +34,12 @@ std::vector<std::array<int, 2>> pipCells(int face) {
 
 }  // namespace
 
-QImage drawDieFace(int face, int scale) {
-  QImage image(kDieWidth * scale, kDieHeight * scale, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  if (face < 1 || face > 6) return image;
+QImage drawDieFace(int face, int scale, DieCorners corners) {
+  const bool clear = corners == DieCorners::kClear;
+  QImage image(kDieWidth * scale, kDieHeight * scale,
+               clear ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  image.fill(clear ? Qt::transparent : Qt::white);
+  if (!clear && (face < 1 || face > 6)) return image;
 
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);

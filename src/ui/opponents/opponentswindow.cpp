@@ -325,7 +325,8 @@ void OpponentsWindow::showStandings() {
     const QString name = s.seat < 0 ? tr("You") : nameOf(s.seat);
     lines << tr("%1. %2: %3").arg(QString::number(s.place), name, QString::number(s.total));
   }
-  QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", "));
+  // A sentence of its own, so that the winner's is not read as part of it.
+  QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", ")) + tr(".");
   if (over) {
     const auto standings = match_.standings(playerTotal_);
     QStringList winners;

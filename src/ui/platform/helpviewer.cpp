@@ -20,7 +20,7 @@ HelpViewer::HelpViewer(QWidget* owner)
       forward_(new QPushButton(tr("&Forward"), this)),
       home_(new QPushButton(tr("&Contents"), this)) {
   setObjectName(QStringLiteral("helpViewer"));
-  setWindowTitle(tr("Kor-Vex Help"));
+  setWindowTitle(tr("Kor-Vex help"));
   setModal(false);
   browser_->setObjectName(QStringLiteral("helpText"));
   browser_->setOpenLinks(false);

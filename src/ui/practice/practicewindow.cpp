@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@
 #include "advisor/analysis.h"
 #include "history/analyst.h"
 #include "history/practice.h"
-#include "ui/analysis/analysiswindow.h"
+#include "ui/advisor/choicetext.h"
 #include "ui/art/dieface.h"
 #include "ui/art/diesize.h"
 #include "ui/language.h"
@@ -30,6 +31,24 @@ namespace {
 QString points(double value) { return QLocale().toString(value, 'f', 1); }
 
 constexpr QSize kSmallestDie(56, 56);
+
+// A die on a button in the desktop's colours, its corners clear; a held one
+// framed in the colour the desktop marks a selection with, which stands
+// apart from a button's face in a light palette and a dark one alike.
+QIcon dieIcon(int face, bool held, const QPalette& palette) {
+  constexpr int kScale = 2;
+  QImage image = drawDieFace(face, kScale, DieCorners::kClear);
+  if (held) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr qreal kFrame = 8 * kScale;
+    painter.setPen(QPen(palette.highlight().color(), kFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(image.rect()).adjusted(kFrame / 2, kFrame / 2, -kFrame / 2, -kFrame / 2),
+                            11 * kScale, 11 * kScale);
+  }
+  return QIcon(QPixmap::fromImage(image));
+}
 
 // The positions of the items, each rebuilt from its game's analysis.
 std::vector<PracticePosition> positionsOf(const std::vector<history::PracticeItem>& items,
@@ -276,7 +295,7 @@ void PracticeWindow::showDice() {
     QPushButton* button = dice_[die];
     const QString face = QString::number(p->position.dice[die]);
     button->setChecked(held_[die]);
-    button->setIcon(QIcon(QPixmap::fromImage(drawDieFace(p->position.dice[die], 2))));
+    button->setIcon(dieIcon(p->position.dice[die], held_[die], palette()));
     button->setIconSize(QSize(kDieWidth, kDieHeight) / 2);
     button->setText(held_[die] ? tr("%1\nheld").arg(face) : face);
     // The face and "held" show whole at any font.
@@ -285,6 +304,13 @@ void PracticeWindow::showDice() {
                                          : tr("Die %1: %2").arg(die + 1).arg(face));
     button->setEnabled(answering_ && p->position.rolls < 3);
   }
+}
+
+// The desktop's colours followed, and the held dice framed in them.
+void PracticeWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QApplication::palette());
+  if (event->type() == QEvent::PaletteChange && shown() != nullptr) showDice();
 }
 
 void PracticeWindow::toggle(std::size_t die) {
@@ -310,17 +336,15 @@ void PracticeWindow::answer(const advisor::Option& chosen) {
   ++answered_;
   p.item.progress = history::afterAnswer(p.item.progress, cost, answered_);
   const int after = p.item.progress.due - answered_;
-  QString text =
-      cost <= history::kSameAsBest
-          ? tr("Right: %1 is the best choice.").arg(AnalysisWindow::choiceText(chosen, p.position, p.advisor->rules()))
-          : tr("%1 costs %2 points against the best choice, %3.")
-                .arg(AnalysisWindow::choiceText(chosen, p.position, p.advisor->rules()), points(cost),
-                     AnalysisWindow::choiceText(best, p.position, p.advisor->rules()));
+  QString text = cost <= history::kSameAsBest
+                     ? tr("Right: %1 is the best choice.").arg(choiceText(chosen, p.position.dice))
+                     : tr("%1 costs %2 points against the best choice, %3.")
+                           .arg(choiceText(chosen, p.position.dice), points(cost), choiceText(best, p.position.dice));
   text += QLatin1Char(' ');
   text += p.item.progress.learnt ? tr("Best three times in a row: this position is learnt and leaves the practice.")
                                  : tr("It comes back after %1 more answers.").arg(after);
   text += QLatin1Char(' ');
-  text += tr("In the game you chose %1.").arg(AnalysisWindow::choiceText(p.chosen, p.position, p.advisor->rules()));
+  text += tr("In the game you chose %1.").arg(choiceText(p.chosen, p.position.dice));
   if (!store().savePracticeAnswer(p.item, answered_)) {
     text += QLatin1Char('\n') + tr("Your progress cannot be kept: %1").arg(store().problem().value_or(QString()));
   }

@@ -63,6 +63,9 @@ class PracticeWindow : public QWidget {
   // The mistakes are read: a position, or the word that there is none, is shown.
   void ready();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void found(std::vector<PracticePosition> positions, int answered);
   void answer(const advisor::Option& chosen);

@@ -4,12 +4,16 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPalette>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "history/thinning.h"
+#include "ui/statistics/charthover.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/statisticswindow.h"
 
@@ -29,6 +33,12 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
     if (bin % 5 == 0)
       x->append(QString::number(static_cast<int>(bin) * history::kBinWidth), static_cast<double>(bin) - 0.5);
   }
+  tellBarOnHover(games, [histogram = s.histogram](int bin) {
+    return tr("Totals %1-%2, games: %3")
+        .arg(bin * history::kBinWidth)
+        .arg(bin * history::kBinWidth + history::kBinWidth - 1)
+        .arg(histogram[static_cast<std::size_t>(bin)]);
+  });
   auto* series = new QBarSeries;
   series->append(games);
   series->setBarWidth(1.0);
@@ -65,7 +75,19 @@ QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, co
   mean->replace(drawn(what.means));
   const double highest = std::max(10.0, what.values.empty() ? 0.0 : *std::ranges::max_element(what.values));
   values->setPen(QPen(palette.highlight().color(), 1));
+  // Few games each show as a circle, so that a single one shows at all; the
+  // legend shows the circle too.
+  constexpr int kMostMarked = 50;
+  values->setPointsVisible(values->count() <= kMostMarked);
+  values->setMarkerSize(7);
   mean->setPen(QPen(palette.text().color(), 2, Qt::DashLine));
+  for (const auto& [line, places] : {std::pair{values, what.whole ? 0 : 1}, std::pair{mean, 1}}) {
+    tellPointOnHover(line, [name = line->name(), decimals = places](const QPointF& point) {
+      return tr("Game %1, %2: %3")
+          .arg(static_cast<int>(point.x()))
+          .arg(name, QLocale().toString(point.y(), 'f', decimals));
+    });
+  }
   chart->addSeries(values);
   chart->addSeries(mean);
   auto* x = new QValueAxis;
@@ -80,6 +102,10 @@ QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, co
     series->attachAxis(x);
     series->attachAxis(y);
   }
+  // The legend draws each line as the chart does, solid or dashed, and the
+  // games as circles where they show as such.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  if (values->pointsVisible()) chart->legend()->markers(values).front()->setShape(QLegend::MarkerShapeCircle);
   return chart;
 }
 

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QFontMetrics>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QValueAxis>
 #include <cmath>
 
@@ -36,10 +37,37 @@ void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, 
   axis->setGridLineColor(palette.mid().color());
 }
 
-QSize chartRoom(const QFont& font) {
-  // Room for about six axis labels side by side and a legend of a few names.
-  const int line = QFontMetrics(font).height();
-  return {30 * line, 15 * line};
+QSize chartRoom(const QChart& chart, const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int line = metrics.height();
+  const auto widest = [&metrics](const QStringList& texts) {
+    int most = 0;
+    for (const QString& text : texts) most = std::max(most, metrics.horizontalAdvance(text));
+    return most;
+  };
+  const QLegend* legend = chart.legend();
+  const bool sideLegend = legend->isVisible() && (legend->alignment() & (Qt::AlignLeft | Qt::AlignRight)) != 0;
+  // Above the plot: the title and a legend there; below and beside it: the
+  // labels and title of an axis, and the margins.
+  const int above = (chart.title().isEmpty() ? 0 : 2 * line) + (legend->isVisible() && !sideLegend ? 2 * line : 0);
+  const int beside = 7 * line;
+  QStringList across;
+  QStringList along;
+  for (const QAbstractAxis* axis : chart.axes())
+    (axis->orientation() == Qt::Vertical ? along : across) << axis->titleText();
+  // A plot of about six axis labels side by side, a third as high, and long
+  // enough for the titles along its sides.
+  const int height = above + beside + std::max(8 * line, widest(along) + line);
+  int width = beside + std::max(22 * line, widest(across) + line);
+  if (sideLegend) {
+    QStringList names;
+    for (const QLegendMarker* marker : legend->markers()) names << marker->label();
+    // The chart gives a legend at its side no more than 0.4 of its width.
+    const int legendWidth = widest(names) + 4 * line;
+    width = std::max(width + legendWidth, legendWidth * 5 / 2);
+  }
+  width = std::max(width, QFontMetrics(chart.titleFont()).horizontalAdvance(chart.title()) + 2 * line);
+  return {width, height};
 }
 
 void roundTicks(QValueAxis* axis, double low, double high) {

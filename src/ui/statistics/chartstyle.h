@@ -14,9 +14,10 @@ namespace korvex {
 // A chart in the colours and font of the window that shows it, so that it
 // reads on a dark desktop and at any scale; a title only when given one.
 QChart* styledChart(const QPalette& palette, const QFont& font, const QString& title = {});
-// The least room a chart needs for its axes' labels and its legend to show
-// whole in `font`: it grows with the font.
-QSize chartRoom(const QFont& font);
+// The least room `chart` needs for its texts to show whole in `font`, the
+// font of its axes and legend: its title, its axes' labels and titles (a
+// title at a side runs along the plot's height) and its legend's names.
+QSize chartRoom(const QChart& chart, const QFont& font);
 // Ticks on whole, round numbers (1, 2 or 5 times a power of ten), at most
 // six steps over `low` .. `high`, the range starting and ending on a tick:
 // no label falls between whole numbers, repeats or is skipped.

@@ -1,8 +1,6 @@
 #include "ui/statistics/statisticswindow.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -16,6 +14,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -34,6 +33,7 @@
 #include "ui/language.h"
 #include "ui/platform/windowplace.h"
 #include "ui/practice/practicewindow.h"
+#include "ui/statistics/chartpane.h"
 #include "ui/statistics/chartstyle.h"
 #include "ui/statistics/tablemodel.h"
 
@@ -54,25 +54,32 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  // Columns as wide as their headers and figures, whatever the font.
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   view->setTabKeyNavigation(false);
+  // Columns as wide as their headers and figures, whatever the font; a table
+  // of a few columns shows them all.
+  if (sortable) {
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  } else {
+    showColumnsWhole(view);
+  }
   return view;
 }
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
 
-// When games were started, in the player's time. Converting each time to
-// local time took a fifth of the window's opening at 100,000 games; the
-// offset is looked up once until the time zone's next change of offset.
+// When games were started, in the player's time: a time the list shows in
+// the player's language and sorts as a time. Converting each time to local
+// time took a fifth of the window's opening at 100,000 games; the offset is
+// looked up once until the time zone's next change of offset.
 class LocalTimes {
  public:
-  QString of(const std::string& utc) {
+  QDateTime of(const std::string& utc) {
     const QDateTime when = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
     if (!when.isValid()) return {};
     const qint64 ms = when.toMSecsSinceEpoch();
     if (ms < from_ || ms >= to_) lookUp(when);
-    return text(QDateTime::fromMSecsSinceEpoch(ms + offsetMs_, Qt::UTC));
+    // The local wall time, held as UTC so that showing it converts nothing.
+    return QDateTime::fromMSecsSinceEpoch(ms + offsetMs_, Qt::UTC);
   }
 
  private:
@@ -88,35 +95,24 @@ class LocalTimes {
     to_ = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
   }
 
-  // As toString("yyyy-MM-dd HH:mm") writes it, without reading a format
-  // for each of the games.
-  static QString text(const QDateTime& local) {
-    const QDate date = local.date();
-    if (date.year() < 1000 || date.year() > 9999) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QTime time = local.time();
-    QString out(16, u'-');
-    const auto put = [&out](qsizetype at, int value, int digits) {
-      for (qsizetype i = at + digits - 1; i >= at; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
-    };
-    put(0, date.year(), 4);
-    put(5, date.month(), 2);
-    put(8, date.day(), 2);
-    out[10] = u' ';
-    put(11, time.hour(), 2);
-    out[13] = u':';
-    put(14, time.minute(), 2);
-    return out;
-  }
-
   QTimeZone zone_ = QTimeZone::systemTimeZone();
   qint64 offsetMs_ = 0;
   qint64 from_ = 0;
   qint64 to_ = 0;
 };
 
-// A tab's page scrolls where the screen is too small for it.
+// A tab's page scrolls where the screen is too small for it, and asks for
+// the room of the whole page where it is not: the window is held to the screen.
+class PageArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const QSize page = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    return page + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
+  }
+};
+
 QScrollArea* scrolling(QWidget* page) {
-  auto* area = new QScrollArea;
+  auto* area = new PageArea;
   area->setWidget(page);
   area->setWidgetResizable(true);
   area->setFrameShape(QFrame::NoFrame);
@@ -172,16 +168,12 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(levelsView_);
 
   bins_ = new TableModel({tr("Total"), tr("Games")}, this);
-  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of 10")}, this);
-  lost_ = new TableModel({tr("Game"), tr("Points given away"), tr("Mean of 10")}, this);
-  histogram_ = new QChartView;
-  overTime_ = new QChartView;
-  lostOverTime_ = new QChartView;
-  for (QChartView* view : {histogram_, overTime_, lostOverTime_}) {
-    view->setRenderHint(QPainter::Antialiasing);
-  }
-  histogram_->setAccessibleName(tr("Chart of totals; its numbers are in the table beside it"));
-  overTime_->setAccessibleName(tr("Chart of totals over time; its numbers are in the table beside it"));
+  totals_ = new TableModel({tr("Game"), tr("Total"), tr("Mean of the last 10")}, this);
+  lost_ = new TableModel({tr("Game"), tr("Points given away"), tr("Mean of the last 10")}, this);
+  histogram_ = new ChartPane(tr("Chart of totals; its numbers are in the table beside it"));
+  overTime_ = new ChartPane(tr("Chart of totals over time; its numbers are in the table beside it"));
+  lostOverTime_ = new ChartPane(
+      tr("Chart of the points given away in each game against best play; its numbers are in the table beside it"));
   auto* charts = new QWidget;
   auto* chartsLayout = new QGridLayout(charts);
   chartsLayout->addWidget(histogram_, 0, 0);
@@ -190,8 +182,6 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   chartsLayout->addWidget(tableOf(totals_, tr("Totals over time")), 1, 1);
   chartsLayout->addWidget(lostOverTime_, 2, 0);
   chartsLayout->addWidget(tableOf(lost_, tr("Points given away per game")), 2, 1);
-  lostOverTime_->setAccessibleName(
-      tr("Chart of the points given away in each game against best play; its numbers are in the table beside it"));
   chartsLayout->setColumnStretch(0, 3);
   chartsLayout->setColumnStretch(1, 2);
 
@@ -306,7 +296,7 @@ void StatisticsWindow::showGames() {
   showFigures(history::computeStatistics(shown));
 
   // The list shows every game of the period, finished or not, newest first.
-  auto times = std::make_shared<std::vector<QString>>();
+  auto times = std::make_shared<std::vector<QDateTime>>();
   listed_.clear();
   LocalTimes local;
   times->reserve(shown.size());
@@ -392,28 +382,30 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
     if (column == 1) return bins[static_cast<std::size_t>(row)];
     return QStringLiteral("%1-%2").arg(row * history::kBinWidth).arg(row * history::kBinWidth + history::kBinWidth - 1);
   });
-  const OverTime totals{tr("Totals over time"), tr("Total"), {s.totals.begin(), s.totals.end()}, s.movingMean};
+  const OverTime totals{tr("Totals over time"), tr("Total"), {s.totals.begin(), s.totals.end()}, s.movingMean, true};
   const OverTime lost{tr("Points given away per game"), tr("Points given away"), s.lost, s.movingLost};
   for (auto [model, what] : {std::pair{totals_, &totals}, std::pair{lost_, &lost}}) {
-    model->reset(
-        static_cast<int>(what->values.size()),
-        [whole = what == &totals, values = what->values, means = what->means](int row, int column) -> QVariant {
-          const auto n = static_cast<std::size_t>(row);
-          if (column == 0) return row + 1;
-          if (column == 1) return whole ? QVariant(static_cast<int>(values[n])) : QVariant(number(values[n]));
-          return number(means[n]);
-        });
+    model->reset(static_cast<int>(what->values.size()),
+                 [whole = what->whole, values = what->values, means = what->means](int row, int column) -> QVariant {
+                   const auto n = static_cast<std::size_t>(row);
+                   if (column == 0) return row + 1;
+                   if (column == 1) return whole ? QVariant(static_cast<int>(values[n])) : QVariant(number(values[n]));
+                   return number(means[n]);
+                 });
   }
   // However wide the window is made, a chart is no wider than the screen.
   const QSize screen = this->screen()->size() * this->screen()->devicePixelRatio();
   const auto columns = static_cast<std::size_t>(std::max(screen.width(), 1));
-  for (QChartView* view : {histogram_, overTime_, lostOverTime_}) view->setMinimumSize(chartRoom(font()));
-  for (auto [view, chart] : {std::pair{histogram_, totalsHistogram(s, palette(), font())},
-                             std::pair{overTime_, overTime(totals, columns, palette(), font())},
-                             std::pair{lostOverTime_, overTime(lost, columns, palette(), font())}}) {
-    QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
+  const QString noGame = tr("No finished game in this period: the chart shows once one is finished.");
+  const QString noAnalysis =
+      tr("No finished game of this period is analysed yet: the chart shows the points given away once one is.");
+  for (auto [pane, chart, empty] :
+       {std::tuple{histogram_, totalsHistogram(s, palette(), font()), s.totals.empty() ? noGame : QString()},
+        std::tuple{overTime_, overTime(totals, columns, palette(), font()), s.totals.empty() ? noGame : QString()},
+        std::tuple{lostOverTime_, overTime(lost, columns, palette(), font()),
+                   s.lost.empty() ? noAnalysis : QString()}}) {
+    pane->setMinimumSize(chartRoom(*chart, font()));
+    pane->showChart(chart, empty);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "history/summary.h"
 
 class QChart;
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,6 +18,7 @@ class QTableView;
 namespace korvex {
 
 class AnalysisWindow;
+class ChartPane;
 class PracticeWindow;
 class TableModel;
 class WindowPlace;
@@ -72,6 +72,7 @@ class StatisticsWindow : public QWidget {
     QString valueName;
     std::vector<double> values;
     std::vector<double> means;
+    bool whole = false;  // the values are whole numbers
   };
   // `columns`: the most pixels across the chart may take.
   static QChart* overTime(const OverTime& what, std::size_t columns, const QPalette& palette, const QFont& font);
@@ -99,9 +100,9 @@ class StatisticsWindow : public QWidget {
   TableModel* totals_;
   TableModel* list_;
   QTableView* listView_;
-  QChartView* histogram_;
-  QChartView* overTime_;
-  QChartView* lostOverTime_;
+  ChartPane* histogram_;
+  ChartPane* overTime_;
+  ChartPane* lostOverTime_;
   TableModel* lost_;
   QLabel* analysing_;
   std::unique_ptr<history::HistoryStore> store_;  // made when the window first reads the history

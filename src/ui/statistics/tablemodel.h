@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+class QTableView;
+
 namespace korvex {
 
 // A read-only table whose cells are worked out when shown, so that a table
@@ -27,5 +29,10 @@ class TableModel : public QAbstractTableModel {
   int rows_ = 0;
   Cell cell_;
 };
+
+// Keeps `view` at least as wide as its columns, each as wide as its header
+// and its figures, whatever they are after a reset, so that none is cut; on
+// a screen too narrow for them all it scrolls sideways.
+void showColumnsWhole(QTableView* view);
 
 }  // namespace korvex
