@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -236,6 +238,36 @@ TEST_F(OpponentsTest, F6ReachesEveryWindowBesideTheGameAndTheScreenReaderReadsIt
   EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Die 1: [1-6]")))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("Ada (Beginner)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("Skip (Esc)"))) << all.toStdString();
+}
+
+// Three of the longest names, at a font half as large again: the final
+// standings stand below the table, whose Total row shows whole.
+TEST_F(OpponentsTest, TheFinalStandingsLeaveTheTotalRowWhole) {
+  const QFont desktop = QApplication::font();
+  QFont larger = desktop;
+  larger.setPointSizeF(desktop.pointSizeF() * 1.5);
+  QApplication::setFont(larger);
+  const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+  restartProgram();
+  const QString longest(OpponentChoice::kLongestName, QLatin1Char('W'));
+  chooseOpponents({{longest, Level::kBeginner}, {longest, Level::kGood}, {longest, Level::kPerfect}},
+                  ShowSpeed::kInstant);
+  QTRY_VERIFY_WITH_TIMEOUT(opponents()->ready(), 120000);
+  for (int turn = 0; turn < kRows; ++turn) {
+    roll();
+    enterSomething();
+  }
+  ASSERT_TRUE(standings().startsWith(QStringLiteral("Final standings: "))) << standings().toStdString();
+  const QWidget* label = opponents()->findChild<QLabel*>(QStringLiteral("standings"));
+  const auto whole = [&] {
+    const QRect total = cards()->visualItemRect(cards()->item(kRows + 1, 0));
+    return label->geometry().top() >= cards()->geometry().bottom() &&
+           label->height() >= label->heightForWidth(label->width()) &&
+           total.bottom() <= cards()->viewport()->height() && !cards()->verticalScrollBar()->isVisible();
+  };
+  // The screen is high enough for all: the window grows to it, nothing scrolls down.
+  EXPECT_TRUE(QTest::qWaitFor(whole));
+  EXPECT_TRUE(opponents()->screen()->availableGeometry().contains(opponents()->frameGeometry()));
 }
 
 // The history keeps the computer players with the game, their totals as they

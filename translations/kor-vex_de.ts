@@ -599,6 +599,10 @@
         <source>%1 wins.</source>
         <translation>%1 gewinnt.</translation>
     </message>
+    <message>
+        <source>To move</source>
+        <translation>Am Zug</translation>
+    </message>
 </context>
 <context>
     <name>korvex::PracticeWindow</name>
@@ -1042,6 +1046,30 @@ gehalten</translation>
     <message>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>Der Import brach ab, nachdem %1 Spiele hinzugefügt waren: %2</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Gewinnquote (%)</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Ihr Platz</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>

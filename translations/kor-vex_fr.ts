@@ -599,6 +599,10 @@
         <source>%1 wins.</source>
         <translation>%1 gagne.</translation>
     </message>
+    <message>
+        <source>To move</source>
+        <translation>À jouer</translation>
+    </message>
 </context>
 <context>
     <name>korvex::PracticeWindow</name>
@@ -1042,6 +1046,30 @@ gardé</translation>
     <message>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>L’importation s’est arrêtée après l’ajout de %1 parties&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Taux de victoire (%)</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Joueurs de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Votre place</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
