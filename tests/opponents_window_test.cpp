@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -91,6 +94,34 @@ class OpponentsTest : public GameTest {
       seen << name << QString::fromLatin1(file.readAll().toHex());
     }
     return seen;
+  }
+
+  QTableWidget* cards() { return opponents()->findChild<QTableWidget*>(QStringLiteral("opponentCards")); }
+  QString standings() { return opponents()->findChild<QLabel*>(QStringLiteral("standings"))->text(); }
+
+  // The headers of the columns marked as the seat to move.
+  QString marked() {
+    QStringList marked;
+    for (int column = 0; column < cards()->columnCount(); ++column) {
+      const QTableWidgetItem* header = cards()->horizontalHeaderItem(column);
+      if (header->toolTip() == QStringLiteral("To move")) marked << header->text();
+    }
+    return marked.join(u'|');
+  }
+
+  // What the standings say that the table's Total row does not.
+  std::string standingsBesideTable() {
+    QStringList differ;
+    const auto& seats = opponents()->match().seats();
+    for (int column = 0; column < cards()->columnCount(); ++column) {
+      const auto seat = static_cast<std::size_t>(column);
+      const QString name = seat < seats.size() ? seats[seat].opponent.name : QStringLiteral("You");
+      const QTableWidgetItem* total = cards()->item(kRows + 1, column);
+      const QString shown = total != nullptr && !total->text().isEmpty() ? total->text() : QStringLiteral("0");
+      const QRegularExpression said(QStringLiteral("\\d\\. %1: %2(,|$|\n)").arg(QRegularExpression::escape(name), shown));
+      if (!standings().contains(said)) differ << name + QStringLiteral(": ") + shown;
+    }
+    return differ.isEmpty() ? std::string() : (differ.join(u' ') + QStringLiteral(" / ") + standings()).toStdString();
   }
 
   std::string spoken() {
@@ -216,6 +247,36 @@ TEST_F(OpponentsTest, F6ReachesEveryWindowBesideTheGameAndTheScreenReaderReadsIt
   EXPECT_TRUE(all.contains(QStringLiteral("Skip (Esc)"))) << all.toStdString();
 }
 
+// Three of the longest names, at a font half as large again: the final
+// standings stand below the table, whose Total row shows whole.
+TEST_F(OpponentsTest, TheFinalStandingsLeaveTheTotalRowWhole) {
+  const QFont desktop = QApplication::font();
+  QFont larger = desktop;
+  larger.setPointSizeF(desktop.pointSizeF() * 1.5);
+  QApplication::setFont(larger);
+  const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+  restartProgram();
+  const QString longest(OpponentChoice::kLongestName, QLatin1Char('W'));
+  chooseOpponents({{longest, Level::kBeginner}, {longest, Level::kGood}, {longest, Level::kPerfect}},
+                  ShowSpeed::kInstant);
+  QTRY_VERIFY_WITH_TIMEOUT(opponents()->ready(), 120000);
+  for (int turn = 0; turn < kRows; ++turn) {
+    roll();
+    enterSomething();
+  }
+  ASSERT_TRUE(standings().startsWith(QStringLiteral("Final standings: "))) << standings().toStdString();
+  const QWidget* label = opponents()->findChild<QLabel*>(QStringLiteral("standings"));
+  const auto whole = [&] {
+    const QRect total = cards()->visualItemRect(cards()->item(kRows + 1, 0));
+    return label->geometry().top() >= cards()->geometry().bottom() &&
+           label->height() >= label->heightForWidth(label->width()) &&
+           total.bottom() <= cards()->viewport()->height() && !cards()->verticalScrollBar()->isVisible();
+  };
+  // The screen is high enough for all: the window grows to it, nothing scrolls down.
+  EXPECT_TRUE(QTest::qWaitFor(whole));
+  EXPECT_TRUE(opponents()->screen()->availableGeometry().contains(opponents()->frameGeometry()));
+}
+
 // The history keeps the computer players with the game, their totals as they
 // stand after each of their turns.
 TEST_F(OpponentsTest, TheHistoryKeepsThemWithTheGame) {
@@ -240,6 +301,87 @@ TEST_F(OpponentsTest, TheHistoryKeepsThemWithTheGame) {
     EXPECT_EQ(kept.total, match.total(static_cast<int>(seat)));
   }
   EXPECT_EQ(match.turnsPlayed(), 2);
+}
+
+// The player's column stands beside the computer players', with the game's
+// entries as they are made; the seat to move is marked; and at every moment
+// of a computer turn shown the standings say what the Total row shows.
+TEST_F(OpponentsTest, TheTableHoldsEverySeatAndTheStandingsFollowIt) {
+  threeOpponents(ShowSpeed::kNormal);
+  const int you = cards()->columnCount() - 1;
+  EXPECT_EQ(cards()->horizontalHeaderItem(you)->text(), QStringLiteral("You"));
+  EXPECT_EQ(marked(), QStringLiteral("You"));
+  EXPECT_EQ(standingsBesideTable(), "");
+
+  for (int turn = 0; turn < 2; ++turn) {
+    roll();
+    enterSomething();
+    for (std::size_t row = 0; row < kRows; ++row) {
+      EXPECT_EQ(cards()->item(static_cast<int>(row), you)->text(), label(kValueLabels[row])->text()) << row;
+    }
+    EXPECT_EQ(cards()->item(kRows + 1, you)->text(), label("lblTotalv")->text());
+    ASSERT_TRUE(opponents()->showing());
+    QStringList movers;
+    while (opponents()->showing()) {
+      EXPECT_EQ(standingsBesideTable(), "") << "turn " << turn + 1;
+      movers << marked();
+      QTest::qWait(30);
+    }
+    EXPECT_EQ(standingsBesideTable(), "");
+    EXPECT_EQ(marked(), QStringLiteral("You"));
+    movers.removeDuplicates();
+    EXPECT_EQ(movers.join(u' '), QStringLiteral("Ada (Beginner) Bo %2 (Good) Cy (Perfect)"));
+  }
+  // Past the last turn no one is to move.
+  for (int turn = 2; turn < kRows; ++turn) {
+    roll();
+    enterSomething();
+    QTest::keyClick(&window(), Qt::Key_Escape);
+  }
+  EXPECT_EQ(marked(), QString());
+  EXPECT_EQ(standingsBesideTable(), "");
+}
+
+// With computer players on, the name for the list is asked only once their
+// last turns are shown: when they end, or at once when the game is left
+// before. The list and the history take the game as they do without them.
+TEST_F(OpponentsTest, TheNameForTheListWaitsForTheLastComputerTurns) {
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "New Game meanwhile" : "turns shown to the end");
+    window_.reset();
+    for (const QString& name : QDir(cwd_.path()).entryList(QDir::Files)) QFile::remove(path(name));
+    services_ = {};
+    keepHistory(path(QStringLiteral("history.sqlite")));
+    threeOpponents(ShowSpeed::kSlow);
+    services_.typedNames = {QStringLiteral("Me")};
+    for (int turn = 0; turn < kRows; ++turn) {
+      roll();
+      enterSomething();
+      if (turn + 1 < kRows) QTest::keyClick(&window(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(opponents()->showing());
+    EXPECT_TRUE(services_.prompts.isEmpty()) << services_.prompts.join(u' ').toStdString();
+    EXPECT_FALSE(button("cmdRoll")->isEnabled());
+    const QString total = label("lblTotalv")->text();
+    if (leave) {
+      chooseMenu("mnuFileItem_0");
+    } else {
+      while (opponents()->showing()) {
+        ASSERT_TRUE(services_.prompts.isEmpty()) << "asked while a turn was shown";
+        QTest::qWait(50);
+      }
+      EXPECT_EQ(label("nme1")->text(), QStringLiteral("Me"));
+      EXPECT_EQ(label("scr1")->text(), total);
+      EXPECT_TRUE(standings().startsWith(QStringLiteral("Final standings: "))) << standings().toStdString();
+    }
+    EXPECT_EQ(services_.prompts.size(), 2) << services_.prompts.join(u' ').toStdString();
+    recorder_->flush();
+    const std::vector<GameRecord> games = history::HistoryStore(path(QStringLiteral("history.sqlite"))).games();
+    ASSERT_FALSE(games.empty());
+    EXPECT_TRUE(games[0].finished);
+    EXPECT_EQ(games[0].place, 1);
+    EXPECT_EQ(QString::number(games[0].total), total);
+  }
 }
 
 TEST(OpponentChoiceFile, WhatThisProgramDidNotWriteIsLeftOut) {
@@ -285,6 +427,38 @@ TEST(OpponentChoiceFile, WhatIsLeftOutIsSaidAndAFailedWriteIsTold) {
   EXPECT_FALSE(writeOpponentChoice(taken, read));
 }
 
+// Fewer players chosen keep the others' names and levels in the file for a
+// later choice of more, past the count an older version reads; what it left
+// there is read back the same way.
+TEST(OpponentChoiceFile, RestingSeatsAreKeptPastTheCount) {
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("kor-vex.conf"));
+  const OpponentChoice choice{{{QStringLiteral("Zed"), Level::kGood}},
+                              ShowSpeed::kSlow,
+                              {{QStringLiteral("Bo"), Level::kPerfect}, {QStringLiteral("Cy"), Level::kBeginner}}};
+  ASSERT_TRUE(writeOpponentChoice(file, choice));
+  QString why;
+  EXPECT_EQ(readOpponentChoice(file, &why), choice);
+  EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+  const QSettings written(file, QSettings::IniFormat);
+  EXPECT_EQ(written.value(QStringLiteral("opponents/size")).toInt(), 1);
+
+  // Fewer resting seats leave none of the earlier ones behind.
+  const OpponentChoice fewer{{{QStringLiteral("Zed"), Level::kGood}, {QStringLiteral("Bo"), Level::kPerfect}},
+                             ShowSpeed::kSlow};
+  ASSERT_TRUE(writeOpponentChoice(file, fewer));
+  EXPECT_EQ(readOpponentChoice(file), fewer);
+
+  QFile older(file);
+  ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+  older.write("[opponents]\nsize=1\n1\\name=Ada\n1\\level=good\n2\\name=Bo\n2\\level=perfect\n");
+  older.close();
+  const OpponentChoice kept{{{QStringLiteral("Ada"), Level::kGood}},
+                            ShowSpeed::kNormal,
+                            {{QStringLiteral("Bo"), Level::kPerfect}}};
+  EXPECT_EQ(readOpponentChoice(file), kept);
+}
+
 // Tab walks the dialog from top to bottom, and a name left empty shows the
 // name it becomes.
 TEST(OpponentsDialogKeys, TabGoesDownAndAnEmptiedNameShowsItsDefault) {
@@ -308,6 +482,54 @@ TEST(OpponentsDialogKeys, TabGoesDownAndAnEmptiedNameShowsItsDefault) {
   QTest::keyClick(name, Qt::Key_Backspace);
   QTest::keyClick(name, Qt::Key_Tab);
   EXPECT_EQ(name->text(), defaultOpponentName(0));
+}
+
+// A name typed shows, once the field is left, the name it becomes: spaces
+// folded, an empty one its seat's default; the choice takes what is shown.
+TEST(OpponentsDialogSeats, ANameShowsWhatItBecomes) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"", "Ben"}, {"   ", "Ben"}, {"  Zed   Zo ", "Zed Zo"}, {"Bo\tDi", "Bo Di"}, {"Cy", "Cy"}};
+  OpponentsDialog dialog({{{QStringLiteral("Zed")}, {QStringLiteral("Ann")}}, ShowSpeed::kNormal}, nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("opponentName2"));
+  for (const auto& c : cases) {
+    name->setFocus();
+    name->setText(QString::fromUtf8(c.typed));
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(name->text(), QString::fromUtf8(c.shown)) << '"' << c.typed << '"';
+    EXPECT_EQ(dialog.choice().opponents.at(1).name, name->text());
+  }
+}
+
+// Seats left out keep their names and levels, in the dialog and in the
+// choice it gives, so that choosing more again brings them back.
+TEST(OpponentsDialogSeats, FewerPlayersKeepTheOthersForLater) {
+  const std::vector<Opponent> three{
+      {QStringLiteral("Zed"), Level::kGood}, {QStringLiteral("Bo"), Level::kPerfect}, {QStringLiteral("Cy")}};
+  OpponentsDialog dialog({three, ShowSpeed::kNormal}, nullptr);
+  auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("opponentCount"));
+  count->setValue(1);
+  count->setValue(2);
+  EXPECT_EQ(dialog.choice().opponents, std::vector<Opponent>(three.begin(), three.begin() + 2));
+  count->setValue(1);
+  const OpponentChoice one = dialog.choice();
+  EXPECT_EQ(one.opponents, std::vector<Opponent>{three[0]});
+  EXPECT_EQ(one.resting, std::vector<Opponent>(three.begin() + 1, three.end()));
+
+  OpponentsDialog reopened(one, nullptr);
+  EXPECT_FALSE(reopened.findChild<QLineEdit*>(QStringLiteral("opponentName2"))->isEnabled());
+  reopened.findChild<QSpinBox*>(QStringLiteral("opponentCount"))->setValue(3);
+  EXPECT_EQ(reopened.choice(), (OpponentChoice{three, ShowSpeed::kNormal}));
+
+  // Seats at the end as they are first offered are not kept.
+  OpponentsDialog alone({{}, ShowSpeed::kNormal}, nullptr);
+  EXPECT_EQ(alone.choice(), (OpponentChoice{{}, ShowSpeed::kNormal}));
+  alone.findChild<QLineEdit*>(QStringLiteral("opponentName2"))->setText(QStringLiteral("Bo"));
+  EXPECT_EQ(alone.choice().resting, (std::vector<Opponent>{{defaultOpponentName(0)}, {QStringLiteral("Bo")}}));
 }
 
 }  // namespace

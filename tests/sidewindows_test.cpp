@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <optional>
 
@@ -141,6 +143,14 @@ QStringList cutTexts(QWidget* window) {
       if (!header->isSectionHidden(section) && header->sectionSize(section) < header->sectionSizeHint(section)) {
         cut << header->model()->headerData(section, Qt::Horizontal).toString();
       }
+    }
+  }
+  // A table that does not scroll shows its last row whole.
+  for (const QTableView* table : window->findChildren<QTableView*>()) {
+    const int rows = table->model() != nullptr ? table->model()->rowCount() : 0;
+    if (!shown(table) || rows == 0 || table->verticalScrollBar()->isVisible()) continue;
+    if (table->rowViewportPosition(rows - 1) + table->rowHeight(rows - 1) > table->viewport()->height()) {
+      cut << QStringLiteral("the last row of ") + table->objectName() + table->accessibleName();
     }
   }
   return cut;

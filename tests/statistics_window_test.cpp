@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "history/historystore.h"
 #include "history/recordjson.h"
+#include "scoring/rules.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
 #include "ui/practice/practicewindow.h"
@@ -346,6 +347,70 @@ TEST_F(Statistics, StartTimesFollowTheLanguageAndSortAsTimes) {
     qputenv("TZ", zone);
   }
   tzset();
+
+// A finished game of five aces rolled once a turn, entered row by row, with
+// `opponents` beside it.
+GameRecord fiveAcesGame(const char* id, const char* started, std::vector<OpponentResult> opponents) {
+  GameRecord g{.id = id, .started = started, .ended = started, .finished = true};
+  rules::Card card{};
+  for (int row = 0; row < kRows; ++row) {
+    const rules::Dice aces{1, 1, 1, 1, 1};
+    const int points = rules::points(static_cast<Row>(row), rules::countFaces(aces));
+    g.turns.push_back({.rolls = {aces}, .entry = static_cast<Row>(row), .points = points});
+    card[static_cast<std::size_t>(row)] = points;
+  }
+  g.total = rules::grandTotal(card);
+  g.bonus = rules::bonus(rules::upperSum(card));
+  g.opponents = std::move(opponents);
+  return g;
+}
+
+// A game against the computer shows in the list with its computer players
+// and the player's place among all; the summary gives, for each level, the
+// share of its players the player beat beside the games won, tied and lost.
+TEST_F(Statistics, GamesAgainstTheComputerShowTheirPlayersAndPlace) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  const int total = fiveAcesGame("x", "2026-01-01T00:00:00Z", {}).total;
+  QFile file(path(QStringLiteral("games.jsonl")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const GameRecord& g :
+       {fiveAcesGame("first", "2026-03-01T10:00:00Z",
+                     {{"Ada", "good", total + 25}, {"Zoë \"the bold\"", "perfect", total}, {"Ben", "good", 60}}),
+        fiveAcesGame("alone", "2026-03-02T10:00:00Z", {}),
+        fiveAcesGame("last", "2026-03-03T10:00:00Z", {{"Cy", "perfect", total - 1}})}) {
+    file.write(QByteArray::fromStdString(history::toJson(g) + "\n"));
+  }
+  file.close();
+  StatisticsWindow* statistics = openStatistics();
+  ASSERT_TRUE(statistics->importGames(file.fileName()).startsWith(QLatin1String("Games added: 3;")));
+
+  QAbstractItemModel* list = table(statistics, QStringLiteral("Games, newest first"));
+  ASSERT_EQ(list->rowCount(), 3);
+  const QStringList headers{list->headerData(4, Qt::Horizontal).toString(),
+                            list->headerData(5, Qt::Horizontal).toString()};
+  EXPECT_EQ(headers.join(u'|'), QStringLiteral("Computer players|Your place"));
+  const std::array<std::array<QString, 2>, 3> shown{{
+      {QStringLiteral("Cy (Perfect): %1").arg(total - 1), QStringLiteral("1 of 2")},
+      {QString(), QString()},
+      {QStringLiteral("Ada (Good): %1, Zoë \"the bold\" (Perfect): %2, Ben (Good): 60").arg(total + 25).arg(total),
+       QStringLiteral("2 of 4")},
+  }};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(cell(list, row, 4), shown[static_cast<std::size_t>(row)][0]) << row;
+    EXPECT_EQ(cell(list, row, 5), shown[static_cast<std::size_t>(row)][1]) << row;
+  }
+
+  QAbstractItemModel* levels = table(statistics, QStringLiteral("Against the computer"));
+  ASSERT_EQ(levels->rowCount(), 2);
+  EXPECT_EQ(levels->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Win rate (%)"));
+  QStringList rows;
+  for (int row = 0; row < 2; ++row) {
+    QStringList cells;
+    for (int column = 0; column < 6; ++column) cells << cell(levels, row, column);
+    rows << cells.join(u' ');
+  }
+  // Good: Ben beaten, Ada not; Perfect: Cy beaten, Zoë tied.
+  EXPECT_EQ(rows.join(u'|'), QStringLiteral("Good 2 1 0 1 50.0|Perfect 2 1 1 0 50.0"));
 }
 
 TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {

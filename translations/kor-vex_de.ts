@@ -586,6 +586,10 @@
         <source>%1 wins.</source>
         <translation>%1 gewinnt.</translation>
     </message>
+    <message>
+        <source>To move</source>
+        <translation>Am Zug</translation>
+    </message>
 </context>
 <context>
     <name>korvex::PracticeWindow</name>
@@ -1041,6 +1045,30 @@ gehalten</translation>
     <message>
         <source>No finished game of this period is analysed yet: the chart shows the points given away once one is.</source>
         <translation>Noch kein beendetes Spiel dieses Zeitraums ist analysiert: Das Diagramm zeigt die verschenkten Punkte, sobald eines analysiert ist.</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Gewinnquote (%)</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Ihr Platz</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>

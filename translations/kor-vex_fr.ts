@@ -586,6 +586,10 @@
         <source>%1 wins.</source>
         <translation>%1 gagne.</translation>
     </message>
+    <message>
+        <source>To move</source>
+        <translation>À jouer</translation>
+    </message>
 </context>
 <context>
     <name>korvex::PracticeWindow</name>
@@ -1041,6 +1045,30 @@ gardé</translation>
     <message>
         <source>No finished game of this period is analysed yet: the chart shows the points given away once one is.</source>
         <translation>Aucune partie terminée de cette période n’est encore analysée&#xa0;: le graphique montrera les points cédés dès qu’une le sera.</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Taux de victoire (%)</translation>
+    </message>
+    <message>
+        <source>Computer players</source>
+        <translation>Joueurs de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Votre place</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>

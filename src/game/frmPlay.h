@@ -155,6 +155,8 @@ class frmPlay : public QMainWindow, private StateRecord {
 
   // highscores/gameend.cpp
   void countrolls();
+  // The total of a full card onto the list, with the name asked for.
+  void keepTotal();
   void highlist();
   void showHighScores();
   void showList(const ScoreList& list);
@@ -179,6 +181,10 @@ class frmPlay : public QMainWindow, private StateRecord {
   // True when the choice took effect in the game under way.
   bool playAgainst(const OpponentChoice& choice);
   bool rollWaits();
+  // The end of a game waits the same way: true when keepTotal() follows later.
+  bool endWaits();
+  // A game left while its end waits ends first.
+  void endBeforeLeaving();
 
   // game/view.cpp
   GameView view() const;

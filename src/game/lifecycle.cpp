@@ -62,6 +62,7 @@ void frmPlay::startSequence() {
 void frmPlay::unloadStep() {
   if (unloaded_) return;
   unloaded_ = true;
+  endBeforeLeaving();
   tell({.kind = GameEvent::Kind::kLeft});
   storeOffset();
 }

@@ -23,7 +23,11 @@ void frmPlay::countrolls() {
   // would frame a name for a player who never pressed a key. Tab reaches it.
   if (cmdRoll->hasFocus()) cmdRoll->clearFocus();
   cmdRoll->setEnabled(false);
+  if (endWaits()) return;
+  keepTotal();
+}
 
+void frmPlay::keepTotal() {
   // The name is asked for only when the total beats a place of the stored list.
   const int final = total1;
   std::optional<std::string> name;

@@ -860,7 +860,8 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
                        where + " ORDER BY g.started, g.id",
                    after);
   SqliteRows opponents(
-      db, opponentsOf(QLatin1String("o.level, o.total")).arg(QString::fromStdString(where)).toStdString(), after);
+      db, opponentsOf(QLatin1String("o.name, o.level, o.total")).arg(QString::fromStdString(where)).toStdString(),
+      after);
   // Counted first: grown a game at a time, the list was moved at every doubling.
   SqliteRows count(db, "SELECT count(*) FROM games g " + where, after);
   if (count.step()) summaries.reserve(static_cast<std::size_t>(count.integer(0)));
@@ -893,7 +894,8 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
       at = static_cast<std::size_t>(std::find(next, end, ',') - pairs.data()) + 1;
     }
     for (; opponent && opponents.integer(0) == key; opponent = opponents.step()) {
-      g.opponents.push_back({{}, std::string(opponents.text(1)), static_cast<int>(opponents.integer(2))});
+      g.opponents.push_back(
+          {std::string(opponents.text(1)), std::string(opponents.text(2)), static_cast<int>(opponents.integer(3))});
     }
   }
   for (const SqliteRows* rows : {&games, &opponents}) {

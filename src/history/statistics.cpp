@@ -62,6 +62,11 @@ std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Per
   return all.subspan(static_cast<std::size_t>(recent - games.begin()));
 }
 
+int placeAmong(const GameSummary& game) {
+  return 1 + static_cast<int>(std::count_if(game.opponents.begin(), game.opponents.end(),
+                                            [&](const OpponentResult& o) { return o.total > game.total; }));
+}
+
 namespace {
 
 std::vector<LevelResults> resultsByLevel(std::span<const GameSummary> games) {
@@ -73,8 +78,7 @@ std::vector<LevelResults> resultsByLevel(std::span<const GameSummary> games) {
   std::map<std::string, Tally> levels;
   for (const GameSummary& g : games) {
     if (!g.finished) continue;
-    int place = 1;
-    for (const OpponentResult& o : g.opponents) place += o.total > g.total ? 1 : 0;
+    const int place = placeAmong(g);
     std::set<std::string> present;
     for (const OpponentResult& o : g.opponents) {
       Tally& tally = levels[o.level];
@@ -90,6 +94,7 @@ std::vector<LevelResults> resultsByLevel(std::span<const GameSummary> games) {
   std::vector<LevelResults> results;
   for (auto& [level, tally] : levels) {
     tally.results.meanPlace = static_cast<double>(tally.places) / tally.games;
+    tally.results.winRate = static_cast<double>(tally.results.won) / tally.results.met;
     results.push_back(tally.results);
   }
   return results;

@@ -40,7 +40,12 @@ struct LevelResults {
   int tied = 0;
   int lost = 0;
   double meanPlace = 0.0;  // the player's place among all, in the games the level played
+  double winRate = 0.0;    // the share of those met that the player beat, 0 .. 1
 };
+
+// The player's place among all the players of a game: 1, and one more for
+// each computer player with a higher total, so that equal totals share a place.
+int placeAmong(const GameSummary& game);
 
 inline constexpr int kBinWidth = 10;
 

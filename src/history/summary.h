@@ -28,7 +28,7 @@ struct GameSummary {
   std::optional<int> place{};
   std::array<std::optional<int>, kRows> points{};  // what each row took; none while open
   std::optional<AnalysisFigures> analysis{};       // once a finished game is analysed
-  std::vector<OpponentResult> opponents{};         // names left out
+  std::vector<OpponentResult> opponents{};
 };
 
 }  // namespace korvex::history

@@ -22,10 +22,26 @@ void Match::playTurn(const advisor::Advisor& advisor) {
   }
 }
 
+rules::Card Match::cardAfter(int seat, int turns) const {
+  const Seat& played = seats_.at(static_cast<std::size_t>(seat));
+  rules::Card card{};
+  for (std::size_t t = 0; t < std::min(static_cast<std::size_t>(turns), played.turns.size()); ++t) {
+    const auto row = static_cast<std::size_t>(played.turns[t].row);
+    card[row] = played.card.points[row];
+  }
+  return card;
+}
+
 std::vector<Match::Standing> Match::standings(int playerTotal) const {
+  return standings(playerTotal, std::vector<int>(seats_.size(), turnsPlayed()));
+}
+
+std::vector<Match::Standing> Match::standings(int playerTotal, const std::vector<int>& turns) const {
   std::vector<Standing> standings{{.seat = -1, .total = playerTotal}};
   for (std::size_t seat = 0; seat < seats_.size(); ++seat) {
-    standings.push_back({.seat = static_cast<int>(seat), .total = total(static_cast<int>(seat))});
+    const int after = seat < turns.size() ? turns[seat] : 0;
+    standings.push_back(
+        {.seat = static_cast<int>(seat), .total = rules::grandTotal(cardAfter(static_cast<int>(seat), after))});
   }
   std::stable_sort(standings.begin(), standings.end(),
                    [](const Standing& a, const Standing& b) { return a.total > b.total; });

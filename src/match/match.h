@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "advisor/player.h"
+#include "scoring/rules.h"
 
 namespace korvex {
 
@@ -34,12 +35,17 @@ class Match {
   bool empty() const { return seats_.empty(); }
   int turnsPlayed() const { return seats_.empty() ? 0 : static_cast<int>(seats_.front().turns.size()); }
   int total(int seat) const;
+  // The seat's card as it stood after its first `turns` turns.
+  rules::Card cardAfter(int seat, int turns) const;
 
   // Every computer player takes its next turn with `advisor`'s help.
   void playTurn(const advisor::Advisor& advisor);
   // The player's total and every computer player's, highest first; the
   // player first among equals.
   std::vector<Standing> standings(int playerTotal) const;
+  // The same with each computer player's total after its first `turns[seat]`
+  // turns, as far as they have been shown.
+  std::vector<Standing> standings(int playerTotal, const std::vector<int>& turns) const;
 
  private:
   std::vector<Seat> seats_;

@@ -42,6 +42,8 @@ TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
   QTemporaryDir dir;
   const std::vector<GameSummary> summaries = storedSummaries(games, dir);
   ASSERT_EQ(summaries.size(), games.size());
+  // The computer players of each game, read with their names.
+  for (std::size_t n = 0; n < games.size(); ++n) EXPECT_EQ(summaries[n].opponents, games[n].opponents) << n;
 
   for (const auto period : {Period::kAll, Period::kLast30Days, Period::kLast100Games}) {
     const std::string monthAgo = "2026-08-01T00:00:00Z";
@@ -241,9 +243,28 @@ TEST(Statistics, ResultsAgainstTheComputerByLevel) {
   EXPECT_EQ(levels[0].level, "good");
   EXPECT_EQ((std::array{levels[0].met, levels[0].won, levels[0].tied, levels[0].lost}), (std::array{3, 1, 1, 1}));
   EXPECT_DOUBLE_EQ(levels[0].meanPlace, (3.0 + 1.0) / 2.0);
+  EXPECT_DOUBLE_EQ(levels[0].winRate, 1.0 / 3.0);
   EXPECT_EQ(levels[1].level, "perfect");
   EXPECT_EQ((std::array{levels[1].met, levels[1].won, levels[1].tied, levels[1].lost}), (std::array{1, 0, 0, 1}));
   EXPECT_DOUBLE_EQ(levels[1].meanPlace, 3.0);
+  EXPECT_DOUBLE_EQ(levels[1].winRate, 0.0);
+}
+
+// The player's place in a game is found by sorting every total, highest first:
+// the place of the first equal to the player's.
+TEST(Statistics, ThePlayersPlaceAmongAll) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> total(0, 6);
+  for (int n = 0; n < 300; ++n) {
+    GameSummary g{.total = total(random) * 50};
+    for (int seat = n % 4; seat > 0; --seat) g.opponents.push_back({"", "good", total(random) * 50});
+    std::vector<int> totals{g.total};
+    for (const OpponentResult& o : g.opponents) totals.push_back(o.total);
+    std::sort(totals.begin(), totals.end(), std::greater<>());
+    const auto first = std::find(totals.begin(), totals.end(), g.total);
+    EXPECT_EQ(placeAmong(g), static_cast<int>(first - totals.begin()) + 1) << n;
+  }
+  EXPECT_EQ(placeAmong(GameSummary{.total = 10}), 1);
 }
 
 TEST(Statistics, NoFinishedGameGivesEmptyFigures) {

@@ -21,6 +21,11 @@ QString defaultOpponentName(int seat) {
   return QCoreApplication::translate("Opponents", names.at(static_cast<std::size_t>(seat)));
 }
 
+QString opponentNameFor(int seat, const QString& typed) {
+  const QString name = fittedPlayerName(typed);
+  return name.isEmpty() ? defaultOpponentName(seat) : name;
+}
+
 OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
   OpponentChoice choice;
   if (settingsFile.isEmpty()) return choice;
@@ -39,19 +44,22 @@ OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
   if (count > OpponentChoice::kMostOpponents) {
     leftOut << QStringLiteral("players after the third are left out");
   }
-  for (int seat = 0; seat < std::min(count, OpponentChoice::kMostOpponents); ++seat) {
+  // The seats past the count are the resting ones, up to the first with no level.
+  for (int seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
     settings.setArrayIndex(seat);
-    const QString levelId = settings.value(QStringLiteral("level")).toString();
+    const QVariant levelKept = settings.value(QStringLiteral("level"));
+    const bool chosen = seat < count;
+    if (!chosen && !levelKept.isValid()) break;
+    const QString levelId = levelKept.toString();
     const auto level = advisor::levelNamed(levelId.toStdString());
     if (!level) {
       leftOut << QStringLiteral("player %1 is left out: \"%2\" is not a level").arg(seat + 1).arg(levelId);
       continue;
     }
     const QString kept = settings.value(QStringLiteral("name")).toString();
-    QString name = fittedPlayerName(kept);
-    if (name.isEmpty()) name = defaultOpponentName(seat);
+    const QString name = opponentNameFor(seat, kept);
     if (!kept.isEmpty() && name != kept) leftOut << QStringLiteral("player %1 is named %2").arg(seat + 1).arg(name);
-    choice.opponents.push_back({name, *level});
+    (chosen ? choice.opponents : choice.resting).push_back({name, *level});
   }
   settings.endArray();
   if (why != nullptr && !leftOut.isEmpty()) {
@@ -66,10 +74,18 @@ bool writeOpponentChoice(const QString& settingsFile, const OpponentChoice& choi
   settings.setValue(QStringLiteral("opponents/speed"),
                     QLatin1String(kSpeedIds.at(static_cast<std::size_t>(choice.speed))));
   settings.beginWriteArray(QStringLiteral("opponents"), static_cast<int>(choice.opponents.size()));
-  for (std::size_t seat = 0; seat < choice.opponents.size(); ++seat) {
+  // The resting seats follow the chosen ones, past the count the file gives.
+  std::vector<Opponent> seats = choice.opponents;
+  seats.insert(seats.end(), choice.resting.begin(), choice.resting.end());
+  for (std::size_t seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
     settings.setArrayIndex(static_cast<int>(seat));
-    settings.setValue(QStringLiteral("name"), choice.opponents[seat].name);
-    const std::string_view id = advisor::levelInfo(choice.opponents[seat].level).id;
+    if (seat >= seats.size()) {
+      settings.remove(QStringLiteral("name"));
+      settings.remove(QStringLiteral("level"));
+      continue;
+    }
+    settings.setValue(QStringLiteral("name"), seats[seat].name);
+    const std::string_view id = advisor::levelInfo(seats[seat].level).id;
     settings.setValue(QStringLiteral("level"), QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())));
   }
   settings.endArray();

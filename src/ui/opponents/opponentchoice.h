@@ -26,12 +26,19 @@ struct OpponentChoice {
 
   std::vector<Opponent> opponents;
   ShowSpeed speed = ShowSpeed::kNormal;
+  // The seats after the chosen ones as the player last left them, so that
+  // choosing more players again brings them back; none at the end that is
+  // as a seat is first offered.
+  std::vector<Opponent> resting{};
 
   bool operator==(const OpponentChoice&) const = default;
 };
 
 // The name offered for seat 0 .. 2 before the player gives one.
 QString defaultOpponentName(int seat);
+// The name a seat takes for what was typed: the typed name made to follow
+// the rule for names, or the seat's default when nothing is left of it.
+QString opponentNameFor(int seat, const QString& typed);
 
 // The choice kept in the settings file; none when the file is missing, empty
 // or holds what this program did not write. What of it had to be left out or

@@ -26,23 +26,26 @@ OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
   count_->setValue(static_cast<int>(choice.opponents.size()));
   form->addRow(tr("&Computer players:"), count_);
 
+  // Every seat shows what the player last left in it, chosen or resting.
+  std::vector<Opponent> seats = choice.opponents;
+  seats.insert(seats.end(), choice.resting.begin(), choice.resting.end());
   for (int seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
     const auto at = static_cast<std::size_t>(seat);
-    const bool chosen = at < choice.opponents.size();
-    names_[at] = new QLineEdit(chosen ? choice.opponents[at].name : defaultOpponentName(seat), this);
+    const Opponent kept = at < seats.size() ? seats[at] : Opponent{defaultOpponentName(seat)};
+    names_[at] = new QLineEdit(kept.name, this);
     names_[at]->setObjectName(QStringLiteral("opponentName%1").arg(seat + 1));
     names_[at]->setMaxLength(kLongestPlayerName);
-    // An emptied name shows the name it becomes.
+    // A name shows the name it becomes: an emptied one its default.
     connect(names_[at], &QLineEdit::editingFinished, this, [this, at, seat] {
-      if (fittedPlayerName(names_[at]->text()).isEmpty()) names_[at]->setText(defaultOpponentName(seat));
+      const QString name = opponentNameFor(seat, names_[at]->text());
+      if (name != names_[at]->text()) names_[at]->setText(name);
     });
     levels_[at] = new QComboBox(this);
     levels_[at]->setObjectName(QStringLiteral("opponentLevel%1").arg(seat + 1));
     for (const auto& level : advisor::kLevels) {
       levels_[at]->addItem(QCoreApplication::translate("Level", level.name.data()), static_cast<int>(level.level));
     }
-    const advisor::Level level = chosen ? choice.opponents[at].level : advisor::Level::kCasual;
-    levels_[at]->setCurrentIndex(static_cast<int>(level));
+    levels_[at]->setCurrentIndex(static_cast<int>(kept.level));
     form->addRow(tr("Name of player %1:").arg(seat + 1), names_[at]);
     form->addRow(tr("Level of player %1:").arg(seat + 1), levels_[at]);
   }
@@ -80,12 +83,17 @@ void OpponentsDialog::showSeats(int count) {
 }
 
 OpponentChoice OpponentsDialog::choice() const {
-  OpponentChoice choice{.opponents = {}, .speed = static_cast<ShowSpeed>(speed_->currentIndex())};
-  for (int seat = 0; seat < count_->value(); ++seat) {
+  OpponentChoice choice{.opponents = {}, .speed = static_cast<ShowSpeed>(speed_->currentIndex()), .resting = {}};
+  for (int seat = 0; seat < OpponentChoice::kMostOpponents; ++seat) {
     const auto at = static_cast<std::size_t>(seat);
-    QString name = fittedPlayerName(names_[at]->text());
-    if (name.isEmpty()) name = defaultOpponentName(seat);
-    choice.opponents.push_back({name, static_cast<advisor::Level>(levels_[at]->currentData().toInt())});
+    const Opponent shown{opponentNameFor(seat, names_[at]->text()),
+                         static_cast<advisor::Level>(levels_[at]->currentData().toInt())};
+    (seat < count_->value() ? choice.opponents : choice.resting).push_back(shown);
+  }
+  // Seats at the end as they are first offered need not be kept.
+  for (auto seat = static_cast<int>(choice.opponents.size() + choice.resting.size()) - 1;
+       !choice.resting.empty() && choice.resting.back() == Opponent{defaultOpponentName(seat)}; --seat) {
+    choice.resting.pop_back();
   }
   return choice;
 }

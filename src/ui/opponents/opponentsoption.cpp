@@ -1,6 +1,7 @@
 // The Opponents item of the Options menu, and what the game asks of its
 // computer players: they start with the program when the player chose some,
-// and the game's Roll waits while their turns are shown.
+// and the game's Roll and the end of its last turn wait while their turns are
+// shown.
 #include <cstdio>
 
 #include "game/frmPlay.h"
@@ -55,6 +56,16 @@ bool frmPlay::playAgainst(const OpponentChoice& choice) {
 // A roll asked for while the computer turns are shown follows them.
 bool frmPlay::rollWaits() {
   return opponents_ != nullptr && opponents_->holdRoll([this] { rollCommand(); });
+}
+
+// The name for the list is asked once the computer players' last turns are
+// shown, not over them; a game left before then asks it first.
+bool frmPlay::endWaits() {
+  return opponents_ != nullptr && opponents_->holdEnd([this] { keepTotal(); });
+}
+
+void frmPlay::endBeforeLeaving() {
+  if (opponents_ != nullptr) opponents_->leaving();
 }
 
 }  // namespace korvex

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kBonusLine = kRows;
 constexpr int kTotalLine = kRows + 1;
+constexpr int kNoSeat = -2;  // no one to move: the game is over
 constexpr int kDieHeight = 40;
 constexpr int kKeptFrame = 3;
 
@@ -39,6 +41,35 @@ QString faces(const rules::Dice& dice, const advisor::Held* kept = nullptr) {
 }
 
 bool noneKept(const advisor::Held& kept) { return std::none_of(kept.begin(), kept.end(), std::identity()); }
+
+// Each computer player's column, then the player's; none for no seat.
+int columnOf(const QTableWidget* cards, int seat) {
+  if (seat == kNoSeat) return -1;
+  return seat < 0 ? cards->columnCount() - 1 : seat;
+}
+
+void put(QTableWidget* cards, int line, int seat, const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cards->setItem(line, columnOf(cards, seat), item);
+}
+
+// The mark over the column of the seat to move, and a blank as large over
+// the others, so that no column changes its width as the mark moves on.
+QIcon moverMark(const QWidget& window, bool moving) {
+  const int side = window.fontMetrics().height();
+  QPixmap mark(side, side);
+  mark.fill(Qt::transparent);
+  if (moving) {
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(window.palette().windowText());
+    const QPointF points[3] = {{side * 0.2, side * 0.2}, {side * 0.8, side * 0.5}, {side * 0.2, side * 0.8}};
+    painter.drawPolygon(points, 3);
+  }
+  return QIcon(mark);
+}
 
 }  // namespace
 
@@ -130,13 +161,17 @@ void OpponentsWindow::follow(const GameEvent& event) {
       break;
     case GameEvent::Kind::kEntry:
       playerTurns_ = event.turn;
-      playerTotal_ = event.view.total;
+      player_ = event.view;
+      showPlayersCard();
+      showStandings();
       catchUp();
       break;
     case GameEvent::Kind::kLeft:
       steps_.clear();
       pace_->stop();
       heldRoll_ = nullptr;
+      // A held end ran when the game was about to be left.
+      heldEnd_ = nullptr;
       break;
     default:
       break;
@@ -148,7 +183,8 @@ void OpponentsWindow::startMatch() {
   pace_->stop();
   heldRoll_ = nullptr;
   playerTurns_ = 0;
-  playerTotal_ = 0;
+  player_ = {};
+  shownTurns_.assign(playing_.opponents.size(), 0);
   // The computer players' dice come from a source of their own, so the
   // player's dice are the ones they would have rolled alone.
   std::random_device device;
@@ -156,15 +192,16 @@ void OpponentsWindow::startMatch() {
   for (const Opponent& opponent : playing_.opponents) levels.push_back(opponent.level);
   match_ = Match(levels, (static_cast<std::uint64_t>(device()) << 32) | device());
   cards_->clearContents();
-  cards_->setColumnCount(static_cast<int>(playing_.opponents.size()));
+  cards_->setColumnCount(static_cast<int>(playing_.opponents.size()) + 1);
   QStringList names;
   for (const Opponent& opponent : playing_.opponents) {
     names << tr("%1 (%2)").arg(opponent.name,
                                QCoreApplication::translate("Level", advisor::levelInfo(opponent.level).name.data()));
   }
-  cards_->setHorizontalHeaderLabels(names);
+  cards_->setHorizontalHeaderLabels(names << tr("You"));
   showDice({}, {});
   skip_->setEnabled(false);
+  markMover(-1);
   showStandings();
   if (match_.empty()) {
     hide();
@@ -222,6 +259,16 @@ bool OpponentsWindow::holdRoll(std::function<void()> roll) {
   return true;
 }
 
+bool OpponentsWindow::holdEnd(std::function<void()> end) {
+  if (!showing()) return false;
+  heldEnd_ = std::move(end);
+  return true;
+}
+
+void OpponentsWindow::leaving() {
+  if (heldEnd_) skip();
+}
+
 void OpponentsWindow::showNext() {
   if (steps_.empty()) return;
   const Step step = steps_.front();
@@ -230,8 +277,9 @@ void OpponentsWindow::showNext() {
   if (showing()) return;
   pace_->stop();
   skip_->setEnabled(false);
-  showStandings();
+  markMover(playerTurns_ < kRows ? -1 : kNoSeat);
   if (heldRoll_) std::exchange(heldRoll_, nullptr)();
+  if (heldEnd_) std::exchange(heldEnd_, nullptr)();
 }
 
 void OpponentsWindow::showStep(const Step& step) {
@@ -241,6 +289,7 @@ void OpponentsWindow::showStep(const Step& step) {
   const rules::Dice& dice = turn.rolls[roll];
   const bool last = roll + 1 == turn.rolls.size();
   const advisor::Held kept = last ? advisor::Held{} : turn.holds[roll];
+  markMover(step.seat);
   showDice(dice, kept);
   QString doing;
   if (!last) {
@@ -280,22 +329,36 @@ void OpponentsWindow::showDice(const rules::Dice& dice, const advisor::Held& kep
 void OpponentsWindow::enterTurn(const Step& step) {
   const Match::Seat& seat = match_.seats()[static_cast<std::size_t>(step.seat)];
   const advisor::ComputerTurn& turn = seat.turns[static_cast<std::size_t>(step.turn)];
-  const auto put = [this, &step](int line, const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cards_->setItem(line, step.seat, item);
-  };
-  put(static_cast<int>(turn.row), QString::number(turn.points));
-  const auto& card = seat.card.points;
   // The card shown grows turn by turn, though the computer may have played ahead.
-  rules::Card shown{};
-  for (std::size_t t = 0; t <= static_cast<std::size_t>(step.turn); ++t) {
-    const auto row = static_cast<std::size_t>(seat.turns[t].row);
-    shown[row] = card[row];
-  }
-  put(kBonusLine, QString::number(rules::bonus(rules::upperSum(shown))));
-  put(kTotalLine, QString::number(rules::grandTotal(shown)));
+  shownTurns_[static_cast<std::size_t>(step.seat)] = step.turn + 1;
+  const rules::Card shown = match_.cardAfter(step.seat, step.turn + 1);
+  put(cards_, static_cast<int>(turn.row), step.seat, QString::number(turn.points));
+  put(cards_, kBonusLine, step.seat, QString::number(rules::bonus(rules::upperSum(shown))));
+  put(cards_, kTotalLine, step.seat, QString::number(rules::grandTotal(shown)));
   announcer_.say(sentence(step.seat, turn));
+  showStandings();
+}
+
+// The player's entries as the game tells them.
+void OpponentsWindow::showPlayersCard() {
+  const bool begun = std::any_of(player_.filled.begin(), player_.filled.end(), std::identity());
+  for (std::size_t row = 0; row < kRows; ++row) {
+    put(cards_, static_cast<int>(row), -1, player_.filled[row] ? QString::number(player_.card[row]) : QString());
+  }
+  put(cards_, kBonusLine, -1, begun ? QString::number(rules::bonus(player_.upperSum)) : QString());
+  put(cards_, kTotalLine, -1, begun ? QString::number(player_.total) : QString());
+}
+
+void OpponentsWindow::markMover(int seat) {
+  const QIcon mark = moverMark(*this, true);
+  const QIcon blank = moverMark(*this, false);
+  for (int column = 0; column < cards_->columnCount(); ++column) {
+    QTableWidgetItem* header = cards_->horizontalHeaderItem(column);
+    if (header == nullptr) continue;
+    const bool moving = column == columnOf(cards_, seat);
+    header->setIcon(moving ? mark : blank);
+    header->setToolTip(moving ? tr("To move") : QString());
+  }
 }
 
 QString OpponentsWindow::sentence(int seat, const advisor::ComputerTurn& turn) const {
@@ -321,14 +384,14 @@ void OpponentsWindow::showStandings() {
   }
   const bool over = match_.turnsPlayed() == kRows && playerTurns_ == kRows && !showing();
   QStringList lines;
-  for (const Match::Standing& s : match_.standings(playerTotal_)) {
+  const auto standings = match_.standings(player_.total, shownTurns_);
+  for (const Match::Standing& s : standings) {
     const QString name = s.seat < 0 ? tr("You") : nameOf(s.seat);
     lines << tr("%1. %2: %3").arg(QString::number(s.place), name, QString::number(s.total));
   }
   // A sentence of its own, so that the winner's is not read as part of it.
   QString text = (over ? tr("Final standings:") : tr("Standings:")) + QLatin1Char(' ') + lines.join(tr(", ")) + tr(".");
   if (over) {
-    const auto standings = match_.standings(playerTotal_);
     QStringList winners;
     for (const Match::Standing& s : standings) {
       if (s.place == 1) {

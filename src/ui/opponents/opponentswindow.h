@@ -23,10 +23,12 @@ namespace korvex {
 class Announcer;
 class WindowPlace;
 
-// The computer players' window beside the game: a column for each with the
-// card's rows, the bonus and the total, the standings, and each computer turn
-// shown roll by roll after the player's own entry. The game's Roll waits
-// while a turn is being shown; Esc or Skip shows the rest at once.
+// The computer players' window beside the game: a column for each computer
+// player and one for the player with the card's rows, the bonus and the total,
+// the seat to move marked, the standings as the table shows them, and each
+// computer turn shown roll by roll after the player's own entry. The game's
+// Roll and the end of its last turn wait while a turn is being shown; Esc or
+// Skip shows the rest at once.
 class OpponentsWindow : public QWidget {
   Q_OBJECT
  public:
@@ -55,6 +57,12 @@ class OpponentsWindow : public QWidget {
   // While computer turns are shown, keeps `roll` to run once they have been;
   // false, and `roll` dropped, when nothing is being shown.
   bool holdRoll(std::function<void()> roll);
+  // The same for the end of the player's game, the name for the list: it
+  // runs once the computer turns have been shown.
+  bool holdEnd(std::function<void()> end);
+  // The game is about to be left: a held end runs now, the rest of the
+  // computer turns shown at once before it.
+  void leaving();
   // Shows the rest of the computer turns at once.
   void skip();
 
@@ -81,6 +89,9 @@ class OpponentsWindow : public QWidget {
   void showStep(const Step& step);
   void showDice(const rules::Dice& dice, const advisor::Held& kept);
   void enterTurn(const Step& step);
+  void showPlayersCard();
+  // Marks the column of the seat to move: -1 the player, -2 none.
+  void markMover(int seat);
   void showStandings();
   QString sentence(int seat, const advisor::ComputerTurn& turn) const;
   // The name the player gave the computer player of match seat `seat`.
@@ -94,9 +105,11 @@ class OpponentsWindow : public QWidget {
   OpponentChoice chosen_;   // the next game's
   Match match_;
   int playerTurns_ = 0;
-  int playerTotal_ = 0;
+  GameView player_;
+  std::vector<int> shownTurns_;  // each computer player's turns in the table
   std::deque<Step> steps_;
   std::function<void()> heldRoll_;
+  std::function<void()> heldEnd_;
 
   QLabel* status_;
   std::array<QLabel*, 5> dice_{};

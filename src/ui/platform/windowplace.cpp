@@ -128,12 +128,14 @@ void WindowPlace::fit() {
   if (!window_->isVisible()) return;
   const QRect screen = availableFor(window_);
   const QMargins frame = frameOf(window_);
+  const QSize room = screen.marginsRemoved(frame).size();
   QSize wanted = window_->size().expandedTo(window_->minimumSizeHint());
-  // Controls squeezed below what they ask show their texts cut.
-  wanted.setWidth(std::max(wanted.width(), window_->sizeHint().width()));
+  // Controls squeezed below what they ask show their texts cut. Texts that
+  // wrap take the height they need at the width the screen leaves.
+  wanted.setWidth(std::min(std::max(wanted.width(), window_->sizeHint().width()), room.width()));
   if (window_->hasHeightForWidth())
     wanted.setHeight(std::max(wanted.height(), window_->heightForWidth(wanted.width())));
-  wanted = wanted.boundedTo(screen.marginsRemoved(frame).size());
+  wanted = wanted.boundedTo(room);
   if (wanted != window_->size()) window_->resize(wanted);
   const QRect outer = window_->frameGeometry();
   const QPoint at(std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),

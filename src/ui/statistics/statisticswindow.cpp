@@ -67,6 +67,13 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
 
+// A computer level by its name in the player's language, as kept when unknown.
+QString levelName(const std::string& id) {
+  const auto level = advisor::levelNamed(id);
+  return level ? QCoreApplication::translate("Level", advisor::levelInfo(*level).name.data())
+               : QString::fromStdString(id);
+}
+
 // When games were started, in the player's time: a time the list shows in
 // the player's language and sorts as a time. Converting each time to local
 // time took a fifth of the window's opening at 100,000 games; the offset is
@@ -159,7 +166,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(tableOf(spreads_, tr("Totals of finished games")));
   summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
   levels_ = new TableModel(
-      {tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"), tr("Your mean place")}, this);
+      {tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"), tr("Win rate (%)"), tr("Your mean place")},
+      this);
   auto* levelsView = tableOf(levels_, tr("Against the computer"));
   // A line a level: no more room than its lines take.
   levelsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -185,7 +193,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   chartsLayout->setColumnStretch(0, 3);
   chartsLayout->setColumnStretch(1, 2);
 
-  list_ = new TableModel({tr("Started"), tr("Total"), tr("Place"), tr("Finished")}, this);
+  list_ = new TableModel(
+      {tr("Started"), tr("Total"), tr("Place"), tr("Finished"), tr("Computer players"), tr("Your place")}, this);
   listView_ = tableOf(list_, tr("Games, newest first"), true);
   listView_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
   listView_->setSortingEnabled(true);
@@ -312,8 +321,18 @@ void StatisticsWindow::showGames() {
         return g.total;
       case 2:
         return g.place ? QVariant(*g.place) : QVariant(QString());
-      default:
+      case 3:
         return g.finished ? tr("Finished") : tr("Not finished");
+      case 4: {
+        QStringList players;
+        for (const OpponentResult& o : g.opponents) {
+          players << tr("%1 (%2): %3").arg(QString::fromStdString(o.name), levelName(o.level), QString::number(o.total));
+        }
+        return players.join(tr(", "));
+      }
+      default:
+        if (g.opponents.empty()) return QString();
+        return tr("%1 of %2").arg(history::placeAmong(g)).arg(g.opponents.size() + 1);
     }
   });
   // A list reached by Tab starts at its first game, so Enter analyses it.
@@ -359,11 +378,8 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
   levels_->reset(static_cast<int>(s.levels.size()), [levels = s.levels](int row, int column) -> QVariant {
     const history::LevelResults& r = levels[static_cast<std::size_t>(row)];
     switch (column) {
-      case 0: {
-        const auto level = advisor::levelNamed(r.level);
-        return level ? QCoreApplication::translate("Level", advisor::levelInfo(*level).name.data())
-                     : QString::fromStdString(r.level);
-      }
+      case 0:
+        return levelName(r.level);
       case 1:
         return r.met;
       case 2:
@@ -372,6 +388,8 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
         return r.tied;
       case 4:
         return r.lost;
+      case 5:
+        return number(100.0 * r.winRate);
       default:
         return number(r.meanPlace);
     }
