@@ -112,13 +112,13 @@ class OpponentsTest : public GameTest {
   // What the standings say that the table's Total row does not.
   std::string standingsBesideTable() {
     QStringList differ;
-    const auto& seats = opponents()->match().seats();
+    const auto& seats = opponents()->chosen().opponents;
     for (int column = 0; column < cards()->columnCount(); ++column) {
       const auto seat = static_cast<std::size_t>(column);
-      const QString name = seat < seats.size() ? seats[seat].opponent.name : QStringLiteral("You");
+      const QString name = seat < seats.size() ? seats[seat].name : QStringLiteral("You");
       const QTableWidgetItem* total = cards()->item(kRows + 1, column);
       const QString shown = total != nullptr && !total->text().isEmpty() ? total->text() : QStringLiteral("0");
-      const QRegularExpression said(QStringLiteral("\\d\\. %1: %2(,|$|\n)").arg(QRegularExpression::escape(name), shown));
+      const QRegularExpression said(QStringLiteral("\\d\\. %1: %2(,|\\.|$|\n)").arg(QRegularExpression::escape(name), shown));
       if (!standings().contains(said)) differ << name + QStringLiteral(": ") + shown;
     }
     return differ.isEmpty() ? std::string() : (differ.join(u' ') + QStringLiteral(" / ") + standings()).toStdString();

@@ -347,6 +347,7 @@ TEST_F(Statistics, StartTimesFollowTheLanguageAndSortAsTimes) {
     qputenv("TZ", zone);
   }
   tzset();
+}
 
 // A finished game of five aces rolled once a turn, entered row by row, with
 // `opponents` beside it.
