@@ -321,12 +321,17 @@ TEST_F(OpponentsTest, TheTableHoldsEverySeatAndTheStandingsFollowIt) {
     }
     EXPECT_EQ(cards()->item(kRows + 1, you)->text(), label("lblTotalv")->text());
     ASSERT_TRUE(opponents()->showing());
-    QStringList movers;
+    // Every mark is seen, however late the samples of the standings come.
+    QStringList movers{marked()};
+    const QMetaObject::Connection marking = QObject::connect(
+        cards()->model(), &QAbstractItemModel::headerDataChanged, [&] { movers << marked(); });
     while (opponents()->showing()) {
       EXPECT_EQ(standingsBesideTable(), "") << "turn " << turn + 1;
-      movers << marked();
       QTest::qWait(30);
     }
+    QObject::disconnect(marking);
+    movers.removeAll(QString());
+    movers.removeAll(QStringLiteral("You"));
     EXPECT_EQ(standingsBesideTable(), "");
     EXPECT_EQ(marked(), QStringLiteral("You"));
     movers.removeDuplicates();
