@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include "fixture.h"
 #include "history/historystore.h"
@@ -46,9 +47,17 @@ class Statistics : public GameTest {
         analysis != nullptr && QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000);
     return analysed ? analysis : nullptr;
   }
+  // Opened, with the history read.
   StatisticsWindow* openStatistics() {
     chooseMenu("mnuOptionsItem_3");
-    return window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+    auto* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+    if (statistics != nullptr) {
+      EXPECT_TRUE(waitForTheGames(statistics));
+    }
+    return statistics;
+  }
+  static bool waitForTheGames(StatisticsWindow* statistics) {
+    return QTest::qWaitFor([&] { return !statistics->reading(); }, 60000);
   }
   static QAbstractItemModel* table(StatisticsWindow* statistics, const QString& name) {
     for (QTableView* view : statistics->findChildren<QTableView*>()) {
@@ -103,6 +112,43 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
 }
 
+// The window paints before the history is read, says that it reads it, and
+// shows the games once read; a game ended while it is open is added to them.
+TEST_F(Statistics, TheWindowOpensAtOnceAndFillsInAsTheGamesAreRead) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  playByMouse(13);
+  const int first = state().total1;
+  chooseMenu("mnuOptionsItem_3");
+  auto* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(statistics->isVisible());
+  EXPECT_TRUE(statistics->reading());
+  const auto note = [&] {
+    for (const QLabel* shown : statistics->findChildren<QLabel*>()) {
+      if (shown->isVisible() && shown->text() == QLatin1String("Reading your games...")) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(note());
+  QAbstractItemModel* list = table(statistics, QStringLiteral("Games, newest first"));
+  EXPECT_EQ(list->rowCount(), 0);
+
+  ASSERT_TRUE(waitForTheGames(statistics));
+  EXPECT_FALSE(note());
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(cell(list, 0, 1), QString::number(first));
+
+  chooseMenu("mnuFileItem_0");  // New Game
+  playByMouse(13);
+  const int second = state().total1;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 2; }, 60000));
+  EXPECT_EQ(std::multiset({cell(list, 0, 1), cell(list, 1, 1)}),
+            std::multiset({QString::number(first), QString::number(second)}));
+  QAbstractItemModel* spreads = table(statistics, QStringLiteral("Totals of finished games"));
+  EXPECT_EQ(cell(spreads, 0, 1), "2");
+  EXPECT_FALSE(note());
+}
+
 // After deleting the history and importing the same games, the points given
 // away are analysed again, and an open practice follows the history.
 TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
@@ -118,6 +164,7 @@ TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return practice->shown() != nullptr; }, 60000));
 
   statistics->deleteHistory();
+  ASSERT_TRUE(waitForTheGames(statistics));
   EXPECT_EQ(lost->rowCount(), 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return practice->shown() == nullptr; }, 60000));
   statistics->importGames(path(QStringLiteral("games.jsonl")));

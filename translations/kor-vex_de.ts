@@ -1043,6 +1043,10 @@ gehalten</translation>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>Der Import brach ab, nachdem %1 Spiele hinzugefügt waren: %2</translation>
     </message>
+    <message>
+        <source>Reading your games...</source>
+        <translation>Ihre Spiele werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

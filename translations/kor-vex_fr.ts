@@ -1043,6 +1043,10 @@ gardé</translation>
         <source>The import stopped after %1 games were added: %2</source>
         <translation>L’importation s’est arrêtée après l’ajout de %1 parties&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Reading your games...</source>
+        <translation>Lecture de vos parties...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>
