@@ -149,6 +149,49 @@ TEST_F(Statistics, TheWindowOpensAtOnceAndFillsInAsTheGamesAreRead) {
   EXPECT_FALSE(note());
 }
 
+// The list starts newest first, sorts by the column the player chooses and
+// stays so as games are added, and goes back to newest first.
+TEST_F(Statistics, TheListSortsAsThePlayerChooses) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  for (const int turns : {3, 1, 2}) {
+    playByMouse(turns);
+    chooseMenu("mnuFileItem_0");  // New Game
+  }
+  StatisticsWindow* statistics = openStatistics();
+  auto* view = statistics->findChild<QTableView*>();
+  for (QTableView* v : statistics->findChildren<QTableView*>()) {
+    if (v->accessibleName() == QLatin1String("Games, newest first")) view = v;
+  }
+  QAbstractItemModel* list = view->model();
+  const auto totals = [&] {
+    std::vector<int> shown;
+    for (int row = 0; row < list->rowCount(); ++row) shown.push_back(cell(list, row, 1).toInt());
+    return shown;
+  };
+  std::vector<int> newestFirst;
+  for (const GameRecord& g : history::HistoryStore(recorder_->path()).games())
+    newestFirst.insert(newestFirst.begin(), g.total);
+  ASSERT_EQ(newestFirst.size(), 3u);
+  EXPECT_EQ(totals(), newestFirst);
+
+  view->sortByColumn(1, Qt::AscendingOrder);
+  EXPECT_TRUE(std::ranges::is_sorted(totals()));
+  playByMouse(4);
+  chooseMenu("mnuFileItem_0");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 4; }, 60000));
+  EXPECT_TRUE(std::ranges::is_sorted(totals()));
+
+  // Games started in the same minute keep the order they had: read again,
+  // they come in the order they were played.
+  view->sortByColumn(0, Qt::DescendingOrder);
+  statistics->refresh();
+  ASSERT_TRUE(waitForTheGames(statistics));
+  newestFirst.clear();
+  for (const GameRecord& g : history::HistoryStore(recorder_->path()).games())
+    newestFirst.insert(newestFirst.begin(), g.total);
+  EXPECT_EQ(totals(), newestFirst);
+}
+
 // After deleting the history and importing the same games, the points given
 // away are analysed again, and an open practice follows the history.
 TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {

@@ -364,19 +364,27 @@ void StatisticsWindow::showGames() {
   const std::span<const history::GameSummary> shown = shownGames();
   showFigures(history::computeStatistics(shown));
 
-  // The list shows every game of the period, finished or not, newest first.
-  auto times = std::make_shared<std::vector<QString>>();
-  listed_.clear();
-  LocalTimes local;
-  times->reserve(shown.size());
-  for (const history::GameSummary& g : shown) times->push_back(local.of(g.started));
-  for (auto g = shown.rbegin(); g != shown.rend(); ++g) listed_.push_back(g->id);
-  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times](int row, int column) -> QVariant {
+  // The list shows every game of the period, finished or not, newest first,
+  // the order the games are held in: it is sorted only when the player
+  // chooses another. A game's time is written when it is first shown.
+  auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
+  const QHeaderView* header = listView_->horizontalHeader();
+  if (header->sortIndicatorSection() == 0 && header->sortIndicatorOrder() == Qt::DescendingOrder &&
+      proxy->sortColumn() != -1) {
+    proxy->sort(-1);
+  }
+  auto times = std::make_shared<std::vector<QString>>(shown.size());
+  auto local = std::make_shared<LocalTimes>();
+  listed_ = shown;
+  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times, local](int row, int column) -> QVariant {
     const auto n = shown.size() - 1 - static_cast<std::size_t>(row);
     const history::GameSummary& g = shown[n];
     switch (column) {
-      case 0:
-        return (*times)[n];
+      case 0: {
+        QString& time = (*times)[n];
+        if (time.isNull()) time = local->of(g.started);
+        return time;
+      }
       case 1:
         return g.total;
       case 2:
@@ -512,7 +520,8 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
   if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return nullptr;
   recorder_.flush();
-  const std::vector<GameRecord> games = historyStore().games(listed_[static_cast<std::size_t>(source.row())]);
+  const std::vector<GameRecord> games =
+      historyStore().games(listed_[listed_.size() - 1 - static_cast<std::size_t>(source.row())].id);
   if (games.empty()) return nullptr;
   if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), this);
   analysis_->analyse(games.front());

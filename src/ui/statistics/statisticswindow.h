@@ -100,7 +100,7 @@ class StatisticsWindow : public QWidget {
 
   history::Recorder& recorder_;
   QString cacheFolder_;
-  std::vector<std::string> listed_;  // the ids of the list's games, newest first
+  std::span<const history::GameSummary> listed_;  // the list's games, oldest first, within games_
   AnalysisWindow* analysis_ = nullptr;
   PracticeWindow* practice_ = nullptr;
   // Every game, oldest first; shared with the list, which shows them as they are.
