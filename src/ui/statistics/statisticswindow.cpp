@@ -59,8 +59,11 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  // Columns as wide as their headers and figures, whatever the font.
+  // Columns as wide as their headers and figures, whatever the font; of a
+  // long list the rows in view and a hundred more are measured, since a
+  // thousand of each list of 100,000 games took a fifth of its painting.
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  view->verticalHeader()->setResizeContentsPrecision(100);
   view->setTabKeyNavigation(false);
   return view;
 }
