@@ -63,7 +63,7 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   // long list the rows in view and a hundred more are measured, since a
   // thousand of each list of 100,000 games took a fifth of its painting.
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  view->verticalHeader()->setResizeContentsPrecision(100);
+  view->horizontalHeader()->setResizeContentsPrecision(100);
   view->setTabKeyNavigation(false);
   return view;
 }
