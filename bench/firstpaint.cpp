@@ -3,6 +3,9 @@
 // game window in a fresh folder as the program does, with its history to be
 // opened after the first paint, `korvex_firstpaint bare` a plain window with
 // the same menus and size. Each quits at its first paint.
+// `korvex_firstpaint game HISTORY` starts the game on the history file given
+// and quits once the history is open after the first paint, so that a start
+// on a long history can be set beside one on an empty history.
 #include "ui/platform/firstpaint.h"
 
 #include <QApplication>
@@ -19,10 +22,13 @@
 #include "ui/platform/desktopservices.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 2 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "bare") != 0)) return 2;
+  const bool ofGame = argc >= 2 && argc <= 3 && std::strcmp(argv[1], "game") == 0;
+  const bool ofBare = argc == 2 && std::strcmp(argv[1], "bare") == 0;
+  if (!ofGame && !ofBare) return 2;
+  const char* const historyFile = argc == 3 ? argv[2] : nullptr;
   QApplication app(argc, argv);
   korvex::bench::QuitOnPaint quit;
-  app.installEventFilter(&quit);
+  if (historyFile == nullptr) app.installEventFilter(&quit);
   QTemporaryDir folder;
   QDir::setCurrent(folder.path());
   korvex::Runtime runtime;
@@ -32,13 +38,20 @@ int main(int argc, char* argv[]) {
   runtime.services = &services;
   std::unique_ptr<korvex::history::Recorder> history;
   std::unique_ptr<QWidget> window;
-  if (std::strcmp(argv[1], "game") == 0) {
-    history = std::make_unique<korvex::history::Recorder>(folder.filePath(QStringLiteral("history.sqlite")), nullptr,
-                                                          korvex::history::Recorder::Opening::kLater);
+  if (ofGame) {
+    const QString historyPath =
+        historyFile ? QString::fromLocal8Bit(historyFile) : folder.filePath(QStringLiteral("history.sqlite"));
+    history =
+        std::make_unique<korvex::history::Recorder>(historyPath, nullptr, korvex::history::Recorder::Opening::kLater);
     runtime.history = history.get();
     auto game = std::make_unique<korvex::frmPlay>(runtime);
     QObject::connect(game.get(), &korvex::frmPlay::happened, history.get(), &korvex::history::Recorder::follow);
-    korvex::afterFirstPaint([&history] { history->open(); });
+    korvex::afterFirstPaint([&history, historyFile] {
+      history->open();
+      if (historyFile == nullptr) return;
+      history->flush();
+      QCoreApplication::exit(0);
+    });
     window = std::move(game);
   } else {
     window = std::make_unique<korvex::bench::BareWindow>();

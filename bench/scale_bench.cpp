@@ -8,8 +8,10 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 #include "../tests/history/games.h"
 #include "advisor/tablecache.h"
+#include "callgrind.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/recordjson.h"
@@ -139,6 +142,35 @@ void ReviewHistory(benchmark::State& state) {
 }
 BENCHMARK(ReviewHistory)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
+// A start of the game to its history opened after the first paint, on
+// 100,000 games beside an empty history: whole-program instructions counted
+// by callgrind, and the CPU time of a run without it.
+void StartOnTheHistory(benchmark::State& state) {
+  const QString empty = pathOf("start-empty.sqlite");
+  const QString full = pathOf("start-full.sqlite");
+  if (!QFile::exists(empty) && !history::HistoryStore(empty).usable()) std::abort();
+  if (!QFile::exists(full) && !QFile::copy(importedHistory(), full)) std::abort();
+  const std::string start = program("korvex_firstpaint") + " game ";
+  for (auto _ : state) {
+    const auto onEmpty = static_cast<double>(bench::instructionsOf(start + empty.toStdString()));
+    const auto onFull = static_cast<double>(bench::instructionsOf(start + full.toStdString()));
+    if (onEmpty == 0 || onFull == 0) {
+      state.SkipWithError("the program does not run under callgrind");
+      return;
+    }
+    const Usage emptyRun = run({program("korvex_firstpaint"), "game", empty.toStdString()}, pathOf("start.out"));
+    const Usage fullRun = run({program("korvex_firstpaint"), "game", full.toStdString()}, pathOf("start.out"));
+    state.SetIterationTime(fullRun.cpuSeconds);
+    state.counters["empty_Minstr"] = onEmpty / 1e6;
+    state.counters["full_Minstr"] = onFull / 1e6;
+    state.counters["ratio"] = onFull / onEmpty;
+    state.counters["empty_cpu_s"] = emptyRun.cpuSeconds;
+    state.counters["full_cpu_s"] = fullRun.cpuSeconds;
+    state.counters["cpu_ratio"] = fullRun.cpuSeconds / emptyRun.cpuSeconds;
+  }
+}
+BENCHMARK(StartOnTheHistory)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+
 // What the process holds, in megabytes: "VmRSS" now, "VmHWM" at its peak.
 double heldMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
@@ -148,8 +180,21 @@ double heldMegabytes(const std::string& field) {
   return 0;
 }
 
-// Opens the statistics on `history` and paints it with its charts; the
-// memory it took stays in the counters.
+// The CPU time of the calling thread, in seconds.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void paint(StatisticsWindow& statistics) {
+  for (QChartView* chart : statistics.findChildren<QChartView*>()) benchmark::DoNotOptimize(chart->grab());
+  benchmark::DoNotOptimize(statistics.grab());
+}
+
+// Opens the statistics on `history` and paints it, then paints it again with
+// the games once read; the memory it took stays in the counters, and the
+// window's thread's time to its first paint in `painted_thread_s`.
 void openStatistics(benchmark::State& state, const QString& history, const QString& cache) {
   history::Recorder recorder(history);
   recorder.flush();
@@ -158,11 +203,17 @@ void openStatistics(benchmark::State& state, const QString& history, const QStri
     // The peak starts again from what is held now.
     std::ofstream("/proc/self/clear_refs") << "5";
     const double before = heldMegabytes("VmRSS");
+    const double started = threadSeconds();
     StatisticsWindow statistics(recorder, cache, QString(), &game);
     statistics.refresh();
     statistics.show();
-    for (QChartView* chart : statistics.findChildren<QChartView*>()) benchmark::DoNotOptimize(chart->grab());
-    benchmark::DoNotOptimize(statistics.grab());
+    paint(statistics);
+    const double painted = threadSeconds() - started;
+    state.counters["painted_thread_s"] = painted;
+    // The time of a benchmark that takes its own: the first open's.
+    state.SetIterationTime(painted);
+    while (statistics.reading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    paint(statistics);
     state.counters["held_MB"] = heldMegabytes("VmRSS") - before;
     state.counters["peak_MB"] = heldMegabytes("VmHWM") - before;
   }
@@ -190,9 +241,9 @@ void StatisticsOfAnalysedGames(benchmark::State& state) {
 }
 BENCHMARK(StatisticsOfAnalysedGames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
-// The first open after an import: the window paints while the analysis
-// starts beside it. Its thread's time to paint; the analyst stops with the
-// window.
+// The first open after an import: the window paints at once, and reads the
+// games and starts their analysis beside it. The time is the window's
+// thread's to its first paint; the analyst stops with the window.
 void StatisticsFirstOpenAfterImport(benchmark::State& state) {
   const QString cache = pathOf("cache/kor-vex");
   advisor::loadOrSolve(cache.toStdString(), rules::kGameRules);
@@ -201,7 +252,7 @@ void StatisticsFirstOpenAfterImport(benchmark::State& state) {
   QFile::copy(importedHistory(), path);
   openStatistics(state, path, cache);
 }
-BENCHMARK(StatisticsFirstOpenAfterImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StatisticsFirstOpenAfterImport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace korvex

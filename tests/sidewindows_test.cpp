@@ -79,6 +79,7 @@ class SideWindows : public GameTest, public ::testing::WithParamInterface<Look> 
     chooseMenu("mnuOptionsItem_3");
     auto* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
     ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics->reading(); }, 60000));
     AnalysisWindow* analysis = statistics->analyseGame(0);
     ASSERT_NE(analysis, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 300000));

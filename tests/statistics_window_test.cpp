@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <optional>
+#include <set>
 
 #include "fixture.h"
 #include "history/historystore.h"
@@ -54,9 +55,17 @@ class Statistics : public GameTest {
         analysis != nullptr && QTest::qWaitFor([&] { return analysis->analysis().has_value(); }, 60000);
     return analysed ? analysis : nullptr;
   }
+  // Opened, with the history read.
   StatisticsWindow* openStatistics() {
     chooseMenu("mnuOptionsItem_3");
-    return window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+    auto* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+    if (statistics != nullptr) {
+      EXPECT_TRUE(waitForTheGames(statistics));
+    }
+    return statistics;
+  }
+  static bool waitForTheGames(StatisticsWindow* statistics) {
+    return QTest::qWaitFor([&] { return !statistics->reading(); }, 60000);
   }
   static QAbstractItemModel* table(StatisticsWindow* statistics, const QString& name) {
     for (QTableView* view : statistics->findChildren<QTableView*>()) {
@@ -111,6 +120,86 @@ TEST_F(Statistics, ExportedGamesComeBackAfterDeleting) {
   EXPECT_EQ(history::HistoryStore(recorder_->path()).games(), before);
 }
 
+// The window paints before the history is read, says that it reads it, and
+// shows the games once read; a game ended while it is open is added to them.
+TEST_F(Statistics, TheWindowOpensAtOnceAndFillsInAsTheGamesAreRead) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  playByMouse(13);
+  const int first = state().total1;
+  chooseMenu("mnuOptionsItem_3");
+  auto* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(statistics->isVisible());
+  EXPECT_TRUE(statistics->reading());
+  const auto note = [&] {
+    for (const QLabel* shown : statistics->findChildren<QLabel*>()) {
+      if (shown->isVisible() && shown->text() == QLatin1String("Reading your games...")) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(note());
+  QAbstractItemModel* list = table(statistics, QStringLiteral("Games, newest first"));
+  EXPECT_EQ(list->rowCount(), 0);
+
+  ASSERT_TRUE(waitForTheGames(statistics));
+  EXPECT_FALSE(note());
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(cell(list, 0, 1), QString::number(first));
+
+  chooseMenu("mnuFileItem_0");  // New Game
+  playByMouse(13);
+  const int second = state().total1;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 2; }, 60000));
+  EXPECT_EQ(std::multiset({cell(list, 0, 1), cell(list, 1, 1)}),
+            std::multiset({QString::number(first), QString::number(second)}));
+  QAbstractItemModel* spreads = table(statistics, QStringLiteral("Totals of finished games"));
+  EXPECT_EQ(cell(spreads, 0, 1), "2");
+  EXPECT_FALSE(note());
+}
+
+// The list starts newest first, sorts by the column the player chooses and
+// stays so as games are added, and goes back to newest first.
+TEST_F(Statistics, TheListSortsAsThePlayerChooses) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  for (const int turns : {3, 1, 2}) {
+    playByMouse(turns);
+    chooseMenu("mnuFileItem_0");  // New Game
+  }
+  StatisticsWindow* statistics = openStatistics();
+  auto* view = statistics->findChild<QTableView*>();
+  for (QTableView* v : statistics->findChildren<QTableView*>()) {
+    if (v->accessibleName() == QLatin1String("Games, newest first")) view = v;
+  }
+  QAbstractItemModel* list = view->model();
+  const auto totals = [&] {
+    std::vector<int> shown;
+    for (int row = 0; row < list->rowCount(); ++row) shown.push_back(cell(list, row, 1).toInt());
+    return shown;
+  };
+  std::vector<int> newestFirst;
+  for (const GameRecord& g : history::HistoryStore(recorder_->path()).games())
+    newestFirst.insert(newestFirst.begin(), g.total);
+  ASSERT_EQ(newestFirst.size(), 3u);
+  EXPECT_EQ(totals(), newestFirst);
+
+  view->sortByColumn(1, Qt::AscendingOrder);
+  EXPECT_TRUE(std::ranges::is_sorted(totals()));
+  playByMouse(4);
+  chooseMenu("mnuFileItem_0");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 4; }, 60000));
+  EXPECT_TRUE(std::ranges::is_sorted(totals()));
+
+  // Games started in the same minute keep the order they had: read again,
+  // they come in the order they were played.
+  view->sortByColumn(0, Qt::DescendingOrder);
+  statistics->refresh();
+  ASSERT_TRUE(waitForTheGames(statistics));
+  newestFirst.clear();
+  for (const GameRecord& g : history::HistoryStore(recorder_->path()).games())
+    newestFirst.insert(newestFirst.begin(), g.total);
+  EXPECT_EQ(totals(), newestFirst);
+}
+
 // After deleting the history and importing the same games, the points given
 // away are analysed again, and an open practice follows the history.
 TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
@@ -126,6 +215,7 @@ TEST_F(Statistics, AfterDeletingAndImportingTheWindowsFollowTheHistory) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return practice->shown() != nullptr; }, 60000));
 
   statistics->deleteHistory();
+  ASSERT_TRUE(waitForTheGames(statistics));
   EXPECT_EQ(lost->rowCount(), 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return practice->shown() == nullptr; }, 60000));
   statistics->importGames(path(QStringLiteral("games.jsonl")));

@@ -1070,6 +1070,10 @@ gehalten</translation>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
+    <message>
+        <source>Reading your games...</source>
+        <translation>Ihre Spiele werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

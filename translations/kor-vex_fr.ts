@@ -1070,6 +1070,10 @@ gardé</translation>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
+    <message>
+        <source>Reading your games...</source>
+        <translation>Lecture de vos parties...</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

@@ -68,7 +68,8 @@ std::optional<GameRecord> RecordReader::next(const std::function<void(const std:
     // A byte-order mark that some editors put before UTF-8 text.
     const qsizetype mark = line_ == 1 && line.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const QByteArray text = QByteArray::fromRawData(line.constData() + mark, line.size() - mark);
-    if (text.trimmed().isEmpty()) continue;
+    // Looked at in place: a trimmed copy of every line cost 4 % of an import.
+    if (QByteArrayView(text).trimmed().isEmpty()) continue;
     ParsedRecord parsed = fromJson(text);
     if (parsed.record) return std::move(parsed.record);
     refused("line " + std::to_string(line_) + ": " + parsed.error);

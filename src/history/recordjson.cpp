@@ -84,12 +84,14 @@ std::string timestamp(const QJsonValue& value, const char* key) {
   if (!value.isString() || !shaped) {
     refuse(std::string(key) + " is not a UTC time such as 2026-12-17T04:15:02Z");
   }
-  return value.toString().toStdString();
+  return text.toStdString();
 }
 
 Turn readTurn(const QJsonObject& o) {
   Turn turn;
-  for (const auto& roll : array(o.value(QLatin1String("rolls")), "rolls", 3)) {
+  // Lists read through const: a loop over one that is not copies it first.
+  const QJsonArray rolls = array(o.value(QLatin1String("rolls")), "rolls", 3);
+  for (const auto& roll : rolls) {
     const QJsonArray values = array(roll, "a roll", 5);
     if (values.size() != 5) refuse("a roll does not have five dice");
     rules::Dice dice{};
@@ -99,9 +101,11 @@ Turn readTurn(const QJsonObject& o) {
     turn.rolls.push_back(dice);
   }
   const QJsonValue holds = o.value(QLatin1String("holds"));
-  for (const auto& hold : holds.isUndefined() ? QJsonArray() : array(holds, "holds", 2)) {
+  const QJsonArray holdList = holds.isUndefined() ? QJsonArray() : array(holds, "holds", 2);
+  for (const auto& hold : holdList) {
     Held held{};
-    for (const auto& position : array(hold, "a hold", 5)) {
+    const QJsonArray heldDice = array(hold, "a hold", 5);
+    for (const auto& position : heldDice) {
       const int die = whole(position, "a held die", 1, 5);
       if (held[static_cast<std::size_t>(die) - 1]) refuse("a hold names a die twice");
       held[static_cast<std::size_t>(die) - 1] = true;
@@ -110,8 +114,10 @@ Turn readTurn(const QJsonObject& o) {
   }
   const QJsonValue entry = o.value(QLatin1String("entry"));
   if (!entry.isNull() && !entry.isUndefined()) {
+    // Made once a turn, not once for each row it is set against.
+    const QString caption = entry.toString();
     for (int row = 0; row < kRows; ++row) {
-      if (entry.toString() == QLatin1String(rowCaption(static_cast<Row>(row)))) turn.entry = static_cast<Row>(row);
+      if (caption == QLatin1String(rowCaption(static_cast<Row>(row)))) turn.entry = static_cast<Row>(row);
     }
     if (!turn.entry) refuse("entry is not the caption of a row");
     const QJsonValue scratch = o.value(QLatin1String("scratch"));
@@ -154,10 +160,11 @@ GameRecord readRecord(const QJsonObject& o) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' ||
            c == u':' || c == u'-';
   };
-  if (!id.isString() || !madeOf(id.toString(), 64, idCharacter)) {
+  const QString idText = id.toString();
+  if (!id.isString() || !madeOf(idText, 64, idCharacter)) {
     refuse("id is not 1 to 64 letters, digits or . _ : -");
   }
-  r.id = id.toString().toStdString();
+  r.id = idText.toStdString();
   r.started = timestamp(o.value(QLatin1String("started")), "started");
   const QJsonValue ended = o.value(QLatin1String("ended"));
   if (!ended.isNull() && !ended.isUndefined()) r.ended = timestamp(ended, "ended");
@@ -199,7 +206,8 @@ GameRecord readRecord(const QJsonObject& o) {
   const QJsonValue place = o.value(QLatin1String("place"));
   if (!place.isNull() && !place.isUndefined()) r.place = whole(place, "place", 1, 10);
   const QJsonValue opponents = o.value(QLatin1String("opponents"));
-  for (const auto& opponent : opponents.isUndefined() ? QJsonArray() : array(opponents, "opponents", 3)) {
+  const QJsonArray opponentList = opponents.isUndefined() ? QJsonArray() : array(opponents, "opponents", 3);
+  for (const auto& opponent : opponentList) {
     r.opponents.push_back(readOpponent(opponent));
   }
   return r;

@@ -19,15 +19,20 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "advisor/player.h"
 #include "history/analyst.h"
 #include "history/exchange.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
+#include "history/summaryreader.h"
 #include "scoring/rows.h"
 #include "ui/analysis/analysiswindow.h"
 #include "ui/language.h"
@@ -56,7 +61,10 @@ QTableView* tableOf(TableModel* model, const QString& name, bool sortable = fals
   view->verticalHeader()->hide();
   view->setTabKeyNavigation(false);
   // Columns as wide as their headers and figures, whatever the font; a table
-  // of a few columns shows them all.
+  // of a few columns shows them all. Of a long list the rows in view and a
+  // hundred more are measured, since a thousand of each list of 100,000
+  // games took a fifth of its painting.
+  view->horizontalHeader()->setResizeContentsPrecision(100);
   if (sortable) {
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   } else {
@@ -151,6 +159,9 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   analysing_ = new QLabel;
   analysing_->setTextFormat(Qt::PlainText);
   analysing_->hide();
+  readingNote_ = new QLabel(tr("Reading your games..."));
+  readingNote_->setTextFormat(Qt::PlainText);
+  readingNote_->hide();
   problem_ = new QLabel;
   problem_->setWordWrap(true);
   problem_->setTextFormat(Qt::PlainText);
@@ -227,6 +238,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(problem_);
+  layout->addWidget(readingNote_);
   layout->addWidget(analysing_);
   layout->addWidget(tabs, 1);
   layout->addWidget(keep_);
@@ -234,6 +246,12 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   layout->addWidget(said_);
 
   connect(period_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showGames);
+  redraw_ = new QTimer(this);
+  redraw_->setSingleShot(true);
+  redraw_->setInterval(2000);
+  connect(redraw_, &QTimer::timeout, this, [this] {
+    if (isVisible()) showFigures(history::computeStatistics(shownGames()));
+  });
   const auto analyseCurrent = [this] {
     const QModelIndex current = listView_->currentIndex();
     if (current.isValid()) analyseGame(current.row());
@@ -256,67 +274,119 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open() {
-  refresh();
+  readNewerGames();
   place_->show();
 }
 
-// One connection for the window's life: opening one checks the file's
-// schema, which each refresh need not do again.
+// One connection for the window's life, for what the window writes: opening
+// one checks the file's schema, which each write need not do again.
 history::HistoryStore& StatisticsWindow::historyStore() {
   if (!store_) store_ = std::make_unique<history::HistoryStore>(recorder_.path());
   return *store_;
 }
 
-void StatisticsWindow::refresh() {
+void StatisticsWindow::refresh() { read(Reading::kAll); }
+
+void StatisticsWindow::readNewerGames() { read(held_ ? Reading::kNewer : Reading::kAll); }
+
+// One read at a time: one asked meanwhile follows it, of every game if
+// either asked for every game.
+void StatisticsWindow::read(Reading what) {
+  if (reading_ != Reading::kNone) {
+    again_ = std::max(again_, what);
+    return;
+  }
   recorder_.flush();
-  games_ = std::make_shared<std::vector<history::GameSummary>>(historyStore().summaries());
-  showGames();
+  reading_ = what;
+  // Only the games after those held are read. The last game stored may have
+  // gone on since it was read, and it is read again with the games after it.
+  std::optional<std::string> after;
+  if (what == Reading::kNewer) {
+    auto settled = games_->end();
+    while (settled != games_->begin() && !std::prev(settled)->finished) --settled;
+    if (settled != games_->begin()) --settled;
+    if (settled != games_->begin()) after = std::prev(settled)->id;
+  }
+  readingNote_->setVisible(what == Reading::kAll);
+  if (!reader_) {
+    reader_ = std::make_unique<history::SummaryReader>(recorder_.path(), [this](history::SummariesRead&& got) {
+      QMetaObject::invokeMethod(this, [this, got = std::move(got)]() mutable { take(std::move(got)); });
+    });
+  }
+  reader_->ask(std::move(after));
 }
 
-// Only the games after those held are read. The last game stored may have
-// gone on since it was read, and it is read again with the games after it.
-void StatisticsWindow::readNewerGames() {
-  recorder_.flush();
+void StatisticsWindow::take(history::SummariesRead&& got) {
   // The list reads the games held where they are: it lets go of them first.
   list_->reset(0, {});
-  while (!games_->empty() && !games_->back().finished) games_->pop_back();
-  if (!games_->empty()) games_->pop_back();
-  std::vector<history::GameSummary> newer =
-      historyStore().summaries(games_->empty() ? std::nullopt : std::optional(games_->back().id));
-  games_->insert(games_->end(), std::make_move_iterator(newer.begin()), std::make_move_iterator(newer.end()));
+  if (reading_ == Reading::kAll) {
+    games_ = std::make_shared<std::vector<history::GameSummary>>(std::move(got.games));
+  } else {
+    while (!games_->empty() && (!got.after || games_->back().id != *got.after)) games_->pop_back();
+    games_->insert(games_->end(), std::make_move_iterator(got.games.begin()), std::make_move_iterator(got.games.end()));
+  }
+  storeProblem_ = std::move(got.problem);
+  held_ = true;
+  reading_ = Reading::kNone;
+  readingNote_->hide();
   showGames();
+  if (again_ != Reading::kNone) read(std::exchange(again_, Reading::kNone));
+}
+
+// The analyst keeps its games in the order they are held, a batch at a time.
+void StatisticsWindow::holdAnalyses(const std::vector<history::Analysed>& kept) {
+  auto from = games_->begin();
+  for (const history::Analysed& a : kept) {
+    const auto isIt = [&a](const history::GameSummary& g) { return g.id == a.id; };
+    auto it = std::find_if(from, games_->end(), isIt);
+    if (it == games_->end()) {
+      it = std::find_if(games_->begin(), from, isIt);
+      if (it == from) continue;  // not held
+    }
+    it->analysis = a.figures;
+    from = std::next(it);
+  }
+  if (!redraw_->isActive()) redraw_->start();
+}
+
+std::span<const history::GameSummary> StatisticsWindow::shownGames() const {
+  const std::string monthAgo = QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString();
+  return history::inPeriod(*games_, static_cast<history::Period>(period_->currentIndex()), monthAgo);
 }
 
 void StatisticsWindow::showGames() {
-  const history::HistoryStore& store = historyStore();
   analyseWaitingGames();
-  const std::optional<QString> problem = recorder_.problem() ? recorder_.problem()
-                                         : store.usable()    ? std::nullopt
-                                                             : store.problem();
+  const std::optional<QString> problem = recorder_.problem() ? recorder_.problem() : storeProblem_;
   problem_->setText(problem ? tr("Your games cannot be kept: %1").arg(*problem) : QString());
   problem_->setVisible(problem.has_value());
   keep_->blockSignals(true);
   keep_->setChecked(recorder_.keepRecord());
   keep_->blockSignals(false);
 
-  const std::string monthAgo = QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString();
-  const auto period = static_cast<history::Period>(period_->currentIndex());
-  const std::span<const history::GameSummary> shown = history::inPeriod(*games_, period, monthAgo);
+  const std::span<const history::GameSummary> shown = shownGames();
   showFigures(history::computeStatistics(shown));
 
-  // The list shows every game of the period, finished or not, newest first.
-  auto times = std::make_shared<std::vector<QDateTime>>();
-  listed_.clear();
-  LocalTimes local;
-  times->reserve(shown.size());
-  for (const history::GameSummary& g : shown) times->push_back(local.of(g.started));
-  for (auto g = shown.rbegin(); g != shown.rend(); ++g) listed_.push_back(g->id);
-  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times](int row, int column) -> QVariant {
+  // The list shows every game of the period, finished or not, newest first,
+  // the order the games are held in: it is sorted only when the player
+  // chooses another. A game's time is written when it is first shown.
+  auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
+  const QHeaderView* header = listView_->horizontalHeader();
+  if (header->sortIndicatorSection() == 0 && header->sortIndicatorOrder() == Qt::DescendingOrder &&
+      proxy->sortColumn() != -1) {
+    proxy->sort(-1);
+  }
+  auto times = std::make_shared<std::vector<QDateTime>>(shown.size());
+  auto local = std::make_shared<LocalTimes>();
+  listed_ = shown;
+  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times, local](int row, int column) -> QVariant {
     const auto n = shown.size() - 1 - static_cast<std::size_t>(row);
     const history::GameSummary& g = shown[n];
     switch (column) {
-      case 0:
-        return (*times)[n];
+      case 0: {
+        QDateTime& time = (*times)[n];
+        if (time.isNull()) time = local->of(g.started);
+        return time;
+      }
       case 1:
         return g.total;
       case 2:
@@ -443,6 +513,7 @@ void StatisticsWindow::analyseWaitingGames() {
       recorder_.path(), cacheFolder_.toStdString(), [this](const history::AnalysisProgress& progress) {
         QMetaObject::invokeMethod(this, [this, progress] {
           if (!progress.ended) {
+            holdAnalyses(progress.kept);
             analysing_->setText(
                 tr("Analysing your games against best play: %1 done, %2 to do.").arg(progress.done).arg(progress.left));
             return;
@@ -462,7 +533,8 @@ AnalysisWindow* StatisticsWindow::analyseGame(int row) {
   const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
   if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return nullptr;
   recorder_.flush();
-  const std::vector<GameRecord> games = historyStore().games(listed_[static_cast<std::size_t>(source.row())]);
+  const std::vector<GameRecord> games =
+      historyStore().games(listed_[listed_.size() - 1 - static_cast<std::size_t>(source.row())].id);
   if (games.empty()) return nullptr;
   if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), this);
   analysis_->analyse(games.front());
@@ -484,7 +556,7 @@ void StatisticsWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ApplicationPaletteChange) setPalette(QApplication::palette());
   const bool redraw = event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange;
-  if (redraw && isVisible()) refresh();
+  if (redraw && isVisible()) showGames();
 }
 
 QString StatisticsWindow::exportList(const QString& file) { return exportTo(file, history::Format::kCsv); }

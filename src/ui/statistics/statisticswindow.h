@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/gamerecord.h"
@@ -14,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableView;
+class QTimer;
 
 namespace korvex {
 
@@ -26,6 +28,9 @@ namespace history {
 class Analyst;
 class HistoryStore;
 class Recorder;
+class SummaryReader;
+struct Analysed;
+struct SummariesRead;
 }  // namespace history
 
 // The player's history beside the game: figures and charts over a period,
@@ -38,10 +43,13 @@ class StatisticsWindow : public QWidget {
   StatisticsWindow(history::Recorder& recorder, QString cacheFolder, QString settingsFile, QWidget* game);
   ~StatisticsWindow() override;
 
-  // Reads the history afresh and shows it.
+  // Reads the history afresh beside the window and shows it when read.
   void refresh();
-  // Opens the window beside the game with the history as it is now.
+  // Opens the window beside the game, which shows the history as it is now
+  // once read.
   void open();
+  // Whether the window waits for a read of the history.
+  bool reading() const { return reading_ != Reading::kNone; }
 
   // What the buttons do once the player has chosen a file; each returns what
   // it tells the player.
@@ -59,7 +67,16 @@ class StatisticsWindow : public QWidget {
 
  private:
   QString exportTo(const QString& file, history::Format format);
+  // What a read asks for: the games after those held, or every game.
+  enum class Reading { kNone, kNewer, kAll };
+  void read(Reading what);
   void readNewerGames();
+  // Takes what the reader read, on the window's thread.
+  void take(history::SummariesRead&& got);
+  // Adds the analyses kept meanwhile to the games held.
+  void holdAnalyses(const std::vector<history::Analysed>& kept);
+  // The games held of the period chosen.
+  std::span<const history::GameSummary> shownGames() const;
   // Shows the games held.
   void showGames();
   void showFigures(const history::Statistics& statistics);
@@ -84,7 +101,7 @@ class StatisticsWindow : public QWidget {
 
   history::Recorder& recorder_;
   QString cacheFolder_;
-  std::vector<std::string> listed_;  // the ids of the list's games, newest first
+  std::span<const history::GameSummary> listed_;  // the list's games, oldest first, within games_
   AnalysisWindow* analysis_ = nullptr;
   PracticeWindow* practice_ = nullptr;
   // Every game, oldest first; shared with the list, which shows them as they are.
@@ -105,7 +122,14 @@ class StatisticsWindow : public QWidget {
   ChartPane* lostOverTime_;
   TableModel* lost_;
   QLabel* analysing_;
-  std::unique_ptr<history::HistoryStore> store_;  // made when the window first reads the history
+  QLabel* readingNote_;
+  QTimer* redraw_;  // the figures again while the analysis goes on, not at each of its batches
+  Reading reading_ = Reading::kNone;
+  Reading again_ = Reading::kNone;  // a read asked while another was under way
+  bool held_ = false;               // whether the games were read once
+  std::optional<QString> storeProblem_;
+  std::unique_ptr<history::HistoryStore> store_;  // made when the window first writes the history
+  std::unique_ptr<history::SummaryReader> reader_;
   std::unique_ptr<history::Analyst> analyst_;
   std::ptrdiff_t triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
   QCheckBox* keep_;
