@@ -372,6 +372,7 @@ TEST_F(Statistics, EmptyChartsSaySoAndOthersTellTheFigureUnderThePointer) {
   services_.typedNames = {QStringLiteral("Me")};
   playByMouse(13);
   statistics->refresh();
+  ASSERT_TRUE(waitForTheGames(statistics));
   for (const auto& c : charts) EXPECT_EQ(shown(statistics, c.chart), c.afterAGame) << c.chart;
 
   const int total = state().total1;
@@ -474,6 +475,7 @@ TEST_F(Statistics, GamesAgainstTheComputerShowTheirPlayersAndPlace) {
   file.close();
   StatisticsWindow* statistics = openStatistics();
   ASSERT_TRUE(statistics->importGames(file.fileName()).startsWith(QLatin1String("Games added: 3;")));
+  ASSERT_TRUE(waitForTheGames(statistics));
 
   QAbstractItemModel* list = table(statistics, QStringLiteral("Games, newest first"));
   ASSERT_EQ(list->rowCount(), 3);
