@@ -32,10 +32,6 @@ rules::Card Match::cardAfter(int seat, int turns) const {
   return card;
 }
 
-std::vector<Match::Standing> Match::standings(int playerTotal) const {
-  return standings(playerTotal, std::vector<int>(seats_.size(), turnsPlayed()));
-}
-
 std::vector<Match::Standing> Match::standings(int playerTotal, const std::vector<int>& turns) const {
   std::vector<Standing> standings{{.seat = -1, .total = playerTotal}};
   for (std::size_t seat = 0; seat < seats_.size(); ++seat) {

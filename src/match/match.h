@@ -40,11 +40,9 @@ class Match {
 
   // Every computer player takes its next turn with `advisor`'s help.
   void playTurn(const advisor::Advisor& advisor);
-  // The player's total and every computer player's, highest first; the
+  // The player's total and each computer player's after its first
+  // `turns[seat]` turns, as far as they have been shown, highest first; the
   // player first among equals.
-  std::vector<Standing> standings(int playerTotal) const;
-  // The same with each computer player's total after its first `turns[seat]`
-  // turns, as far as they have been shown.
   std::vector<Standing> standings(int playerTotal, const std::vector<int>& turns) const;
 
  private:

@@ -59,22 +59,30 @@ TEST(Match, EachSeatPlaysOnItsOwnDice) {
             fewer.seats()[0].turns.front().rolls);
 }
 
-// The totals of a whole match, highest first, each place one more than the
-// number of totals above it.
-TEST(Match, StandingsRankAWholeMatch) {
+// The totals as far as each computer player's turns are shown, the whole
+// match among them, highest first, each place one more than the number of
+// totals above it.
+TEST(Match, StandingsRankTheTurnsShown) {
   const Match match = playedMatch({Level::kBeginner, Level::kCasual, Level::kPerfect}, 11);
-  for (const int player : {0, match.total(1), 400}) {
-    SCOPED_TRACE(player);
-    const auto standings = match.standings(player);
-    ASSERT_EQ(standings.size(), 4U);
-    for (std::size_t i = 0; i < standings.size(); ++i) {
-      const int total = standings[i].seat < 0 ? player : match.total(standings[i].seat);
-      EXPECT_EQ(standings[i].total, total);
-      int above = 0;
-      for (const auto& other : standings) above += other.total > total ? 1 : 0;
-      EXPECT_EQ(standings[i].place, above + 1);
-      if (i > 0) {
-        EXPECT_LE(standings[i].total, standings[i - 1].total);
+  const std::vector<int> whole(3, kRows);
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(rules::grandTotal(match.cardAfter(seat, kRows)), match.total(seat));
+  for (const std::vector<int>& shown : {whole, std::vector<int>{kRows, 5, 0}, std::vector<int>{7}}) {
+    for (const int player : {0, match.total(1), 400}) {
+      SCOPED_TRACE(testing::Message() << "player " << player << ", shown " << shown.size() << " " << shown[0]);
+      const auto standings = match.standings(player, shown);
+      ASSERT_EQ(standings.size(), 4U);
+      for (std::size_t i = 0; i < standings.size(); ++i) {
+        const int seat = standings[i].seat;
+        const int turns =
+            seat >= 0 && static_cast<std::size_t>(seat) < shown.size() ? shown[static_cast<std::size_t>(seat)] : 0;
+        const int total = seat < 0 ? player : rules::grandTotal(match.cardAfter(seat, turns));
+        EXPECT_EQ(standings[i].total, total);
+        int above = 0;
+        for (const auto& other : standings) above += other.total > total ? 1 : 0;
+        EXPECT_EQ(standings[i].place, above + 1);
+        if (i > 0) {
+          EXPECT_LE(standings[i].total, standings[i - 1].total);
+        }
       }
     }
   }
@@ -82,11 +90,11 @@ TEST(Match, StandingsRankAWholeMatch) {
 
 TEST(Match, EqualTotalsSharePlaceAndThePlayerLeadsThem) {
   const Match match({Level::kPerfect, Level::kPerfect}, 7);
-  const auto standings = match.standings(0);
+  const auto standings = match.standings(0, {0, 0});
   ASSERT_EQ(standings.size(), 3U);
   EXPECT_EQ(standings[0].seat, -1);
   for (const auto& s : standings) EXPECT_EQ(s.place, 1);
-  const auto behind = match.standings(-1);
+  const auto behind = match.standings(-1, {});
   EXPECT_EQ(behind.back().seat, -1);
   EXPECT_EQ(behind.back().place, 3);
   EXPECT_TRUE(Match().empty());

@@ -14,7 +14,6 @@ class ChartPane : public QStackedWidget {
   // `name` is what a screen reader calls the chart.
   explicit ChartPane(const QString& name);
 
-  QChartView* view() const { return view_; }
   // Shows `chart`, which the pane takes in place of the one before; with
   // `emptySentence` given, that sentence is shown instead.
   void showChart(QChart* chart, const QString& emptySentence = {});
