@@ -74,6 +74,18 @@ class Languages : public InLanguage, public ::testing::WithParamInterface<Speech
     GameTest::SetUp();
     startIn(QStringLiteral(KORVEX_RUNTIME_DIR), GetParam().locale);
   }
+
+  // The help of the language as the viewer shows it, in one line; empty when
+  // it cannot be read.
+  QString helpText() const {
+    const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
+                                                         : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
+    QFile file(QDir(QStringLiteral(KORVEX_RUNTIME_DIR)).filePath(helpName));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QTextDocument help;
+    help.setHtml(QString::fromUtf8(file.readAll()));
+    return help.toPlainText().simplified();
+  }
 };
 
 TEST_P(Languages, MenusCaptionsButtonsAndTheNameBoxSpeakTheLanguage) {
@@ -134,13 +146,8 @@ TEST_P(Languages, EveryTextFitsItsBox) {
 // The help of the language quotes the names and sentences a screen reader
 // hears as the program says them.
 TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
-  const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
-                                                       : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
-  QFile file(QDir(QStringLiteral(KORVEX_RUNTIME_DIR)).filePath(helpName));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << helpName.toStdString();
-  QTextDocument help;
-  help.setHtml(QString::fromUtf8(file.readAll()));
-  const QString text = help.toPlainText().simplified();
+  const QString text = helpText();
+  ASSERT_FALSE(text.isEmpty());
   const QString five = frmPlay::tr("five");
   const QString held = frmPlay::tr("held");
   const QString fives = shownCaption(kFives);
@@ -161,13 +168,8 @@ TEST_P(Languages, HelpQuotesTheNamesAScreenReaderHears) {
 // The help names the windows beside the game and the analysis' columns as
 // they are titled, and ends no menu item's dots with a full stop.
 TEST_P(Languages, HelpNamesTheWindowsAndColumnsAsShown) {
-  const QString helpName = language_->code().isEmpty() ? QStringLiteral("kor-vex.hlp")
-                                                       : helpFileIn(language_->code(), QStringLiteral("kor-vex.hlp"));
-  QFile file(QDir(QStringLiteral(KORVEX_RUNTIME_DIR)).filePath(helpName));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << helpName.toStdString();
-  QTextDocument help;
-  help.setHtml(QString::fromUtf8(file.readAll()));
-  const QString text = help.toPlainText().simplified();
+  const QString text = helpText();
+  ASSERT_FALSE(text.isEmpty());
   const QString named[] = {StatisticsWindow::tr("Kor-Vex statistics"),
                            AnalysisWindow::tr("Kor-Vex game analysis"),
                            PracticeWindow::tr("Kor-Vex practice"),
