@@ -58,9 +58,15 @@ HistoryFile lookAt(const QString& path) {
 bool makePrivateFile(const QString& path) {
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  // Another copy of the game may have made it since it was looked at: a
+  // regular file of its making serves as well.
+  if (errno != EEXIST) return false;
+  const HistoryFile made = lookAt(path);
+  return made.exists && !made.refused;
 }
 
 void keepPrivate(const QString& path) {

@@ -29,7 +29,8 @@ struct HistoryFile {
 HistoryFile lookAt(const QString& path);
 
 // Makes the empty history file, private to the player, never through a
-// link. False when it could not.
+// link; one that another copy of the game made meanwhile, if it is a regular
+// file, is taken as made. False when it could not.
 bool makePrivateFile(const QString& path);
 
 // Makes a history left readable by others by an older version private to

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -111,13 +113,24 @@ constexpr auto kAfter = "(g.started, g.id) > (SELECT started, id FROM games WHER
 
 constexpr auto kPracticeAnswers = "practice_answers";
 
-// SQLite's own codes for a damaged file, or one that is not a database; with
-// their extended forms (SQLITE_CORRUPT_INDEX, …), which keep the code in the low byte.
-bool isDamage(const QSqlError& error) {
+// SQLite's primary code of an error, or -1: its extended forms
+// (SQLITE_CORRUPT_INDEX, …) keep the code in the low byte.
+int primaryCode(const QSqlError& error) {
   bool number = false;
-  const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-  return number && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+  const int code = error.nativeErrorCode().toInt(&number);
+  return number ? code & 0xff : -1;
 }
+
+// SQLite's own codes for a damaged file, or one that is not a database.
+bool isDamage(const QSqlError& error) {
+  const int code = primaryCode(error);
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// SQLite's answer that another connection holds the lock.
+bool isBusy(const QSqlError& error) { return primaryCode(error) == SQLITE_BUSY; }
+
+constexpr unsigned long kBusyRetryMs = 10;
 
 // The driver's own handle, when the driver uses the SQLite this program
 // calls: a driver built with a copy of its own must not be handed to it.
@@ -498,7 +511,16 @@ std::optional<QSqlError> HistoryStore::inspect(QSqlDatabase& db) {
 
 bool HistoryStore::useWriteAheadLog(QSqlDatabase& db) {
   QSqlQuery q(db);
-  if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) return failWrite(q.lastError());
+  // Two copies of the game switching a new file at once each hold the lock
+  // the other waits for, and SQLite answers busy at once rather than wait:
+  // the switch is tried again as a lock would be waited for.
+  QElapsedTimer waited;
+  waited.start();
+  while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
+    if (!isBusy(q.lastError()) || waited.hasExpired(busyMs_)) return failWrite(q.lastError());
+    q.finish();
+    QThread::msleep(kBusyRetryMs);
+  }
   if (q.value(0).toString() != QLatin1String("wal")) {
     return fail(QStringLiteral("cannot write %1: it keeps its journal as %2, not in a write-ahead log")
                     .arg(path_, q.value(0).toString()));
