@@ -160,7 +160,6 @@ void OpponentsWindow::follow(const GameEvent& event) {
       startMatch();
       break;
     case GameEvent::Kind::kEntry:
-      playerTurns_ = event.turn;
       player_ = event.view;
       showPlayersCard();
       showStandings();
@@ -178,11 +177,14 @@ void OpponentsWindow::follow(const GameEvent& event) {
   }
 }
 
+int OpponentsWindow::playerTurns() const {
+  return static_cast<int>(std::count(player_.filled.begin(), player_.filled.end(), true));
+}
+
 void OpponentsWindow::startMatch() {
   steps_.clear();
   pace_->stop();
   heldRoll_ = nullptr;
-  playerTurns_ = 0;
   player_ = {};
   shownTurns_.assign(playing_.opponents.size(), 0);
   // The computer players' dice come from a source of their own, so the
@@ -218,7 +220,7 @@ void OpponentsWindow::open() {
 
 void OpponentsWindow::catchUp() {
   if (advisor_ == nullptr || match_.empty()) return;
-  while (match_.turnsPlayed() < std::min(playerTurns_, static_cast<int>(kRows))) {
+  while (match_.turnsPlayed() < std::min(playerTurns(), static_cast<int>(kRows))) {
     const int turn = match_.turnsPlayed();
     match_.playTurn(*advisor_);
     for (std::size_t seat = 0; seat < match_.seats().size(); ++seat) {
@@ -277,7 +279,7 @@ void OpponentsWindow::showNext() {
   if (showing()) return;
   pace_->stop();
   skip_->setEnabled(false);
-  markMover(playerTurns_ < kRows ? -1 : kNoSeat);
+  markMover(playerTurns() < kRows ? -1 : kNoSeat);
   if (heldRoll_) std::exchange(heldRoll_, nullptr)();
   if (heldEnd_) std::exchange(heldEnd_, nullptr)();
 }
@@ -341,7 +343,7 @@ void OpponentsWindow::enterTurn(const Step& step) {
 
 // The player's entries as the game tells them.
 void OpponentsWindow::showPlayersCard() {
-  const bool begun = std::any_of(player_.filled.begin(), player_.filled.end(), std::identity());
+  const bool begun = playerTurns() > 0;
   for (std::size_t row = 0; row < kRows; ++row) {
     put(cards_, static_cast<int>(row), -1, player_.filled[row] ? QString::number(player_.card[row]) : QString());
   }
@@ -382,7 +384,7 @@ void OpponentsWindow::showStandings() {
     standings_->clear();
     return;
   }
-  const bool over = match_.turnsPlayed() == kRows && playerTurns_ == kRows && !showing();
+  const bool over = match_.turnsPlayed() == kRows && playerTurns() == kRows && !showing();
   QStringList lines;
   const auto standings = match_.standings(player_.total, shownTurns_);
   for (const Match::Standing& s : standings) {

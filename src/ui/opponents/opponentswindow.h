@@ -90,6 +90,8 @@ class OpponentsWindow : public QWidget {
   void showDice(const rules::Dice& dice, const advisor::Held& kept);
   void enterTurn(const Step& step);
   void showPlayersCard();
+  // The turns the player has ended: their rows filled.
+  int playerTurns() const;
   // Marks the column of the seat to move: -1 the player, -2 none.
   void markMover(int seat);
   void showStandings();
@@ -104,8 +106,7 @@ class OpponentsWindow : public QWidget {
   OpponentChoice playing_;  // this game's
   OpponentChoice chosen_;   // the next game's
   Match match_;
-  int playerTurns_ = 0;
-  GameView player_;
+  GameView player_;  // the player's game as of their last entry
   std::vector<int> shownTurns_;  // each computer player's turns in the table
   std::deque<Step> steps_;
   std::function<void()> heldRoll_;
