@@ -42,11 +42,20 @@ struct GameWindow {
     if (!animation_) window->findChild<QAction*>(QStringLiteral("mnuOptionsItem_1"))->trigger();
     roll = window->findChild<QPushButton*>(QStringLiteral("cmdRoll"));
   }
-  void setDice(const std::array<int, 5>& dice) {
-    StateRecord& s = window->record();
-    std::int16_t* values[5] = {&s.roll1, &s.roll2, &s.roll3, &s.roll4, &s.roll5};
-    for (int i = 0; i < 5; ++i) *values[i] = static_cast<std::int16_t>(dice[static_cast<std::size_t>(i)]);
-    s.var1 = s.var2 = s.var3 = s.var4 = s.var5 = "Hold";
+  // Takes the turn back to one roll taken, so the next roll is never the
+  // last.
+  void backToOneRoll() const {
+    GameView position = window->game().view();
+    position.rolls = 1;
+    window->setPosition(Game::resumed(position));
+  }
+  // The game after the turn's first roll, with every die held at `dice`.
+  Game heldAt(const std::array<int, 5>& dice) const {
+    GameView position = window->game().view();
+    position.dice = dice;
+    position.held.fill(true);
+    position.rolls = 1;
+    return Game::resumed(position);
   }
 
  private:

@@ -135,7 +135,7 @@ void RollToPaintedDice(benchmark::State& state) {
   showPainted(card, counter);
   settle();
   const auto gameRoll = [&] {
-    game.window->record().numrolls = 1;
+    game.backToOneRoll();
     rollCounter->setText(QStringLiteral("1"));
     settle();
     return wallOf([&] {
@@ -202,9 +202,9 @@ void AnimationCpu(benchmark::State& state) {
   std::vector<double> bareWithout;
   int animationPaints = 0;
   for (auto _ : state) {
-    still.window->record().numrolls = 1;
+    still.backToOneRoll();
     without.push_back(cpuOf(still.roll, never));
-    animated.window->record().numrolls = 1;
+    animated.backToOneRoll();
     const int before = counter.paints;
     withAnimation.push_back(cpuOf(animated.roll, [timer] { return timer->isActive(); }));
     animationPaints = counter.paints - before;

@@ -10,9 +10,9 @@ namespace {
 // left is the hint pass with its 600 pattern-test calls.
 void HintPass(benchmark::State& state, std::array<int, 5> dice) {
   bench::GameWindow bench;
-  bench.setDice(dice);
+  const Game held = bench.heldAt(dice);
   for (auto _ : state) {
-    bench.window->record().numrolls = 1;
+    bench.window->setPosition(held);
     bench.roll->click();
   }
 }
@@ -24,8 +24,9 @@ BENCHMARK_CAPTURE(HintPass, nothing, std::array<int, 5>{1, 1, 3, 3, 6});
 // The first roll of a turn: five draws, five face files read, the hint pass.
 void FirstRollOfATurn(benchmark::State& state) {
   bench::GameWindow bench;
+  const Game start = bench.window->game();
   for (auto _ : state) {
-    bench.window->record().numrolls = 0;
+    bench.window->setPosition(start);
     bench.roll->click();
   }
 }

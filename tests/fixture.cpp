@@ -75,15 +75,21 @@ void GameTest::scratch(const QString& category) {
   click(label("Label1"));
 }
 
+GameView GameTest::position(const std::vector<int>& values, int rolls) {
+  GameView p = window_->game().view();
+  for (std::size_t die = 0; die < p.dice.size(); ++die) p.dice[die] = values[die];
+  p.rolls = rolls;
+  return p;
+}
+
 void GameTest::setRolledDice(const std::vector<int>& values) {
-  std::int16_t* dice[5] = {&state().roll1, &state().roll2, &state().roll3, &state().roll4, &state().roll5};
-  for (int i = 0; i < 5; ++i) *dice[i] = static_cast<std::int16_t>(values[static_cast<std::size_t>(i)]);
-  state().numrolls = 1;
+  window_->setPosition(Game::resumed(position(values, 1)));
 }
 
 void GameTest::rollTo(const std::vector<int>& values) {
-  setRolledDice(values);
-  state().var1 = state().var2 = state().var3 = state().var4 = state().var5 = "Hold";
+  GameView held = position(values, 1);
+  held.held.fill(true);
+  window_->setPosition(Game::resumed(held));
   roll();
 }
 

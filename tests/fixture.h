@@ -69,7 +69,7 @@ class GameTest : public ::testing::Test {
   void keepHistory(const QString& file);
 
   frmPlay& window() { return *window_; }
-  StateRecord& state() { return window_->record(); }
+  StateRecord state() { return window_->record(); }
 
   template <class T>
   T* find(const char* name) {
@@ -90,6 +90,8 @@ class GameTest : public ::testing::Test {
 
   // Puts the dice at `values` as if the turn had just rolled them once.
   void setRolledDice(const std::vector<int>& values);
+  // The game as it stands with the dice at `values` and `rolls` taken.
+  GameView position(const std::vector<int>& values, int rolls);
   // Puts the dice at `values`, all held, and rolls: the hint pass sees them.
   void rollTo(const std::vector<int>& values);
 

@@ -122,6 +122,15 @@ class ScoringTest : public GameTest {
     }
   }
 
+  // Opens an entered row again, in the game and on the card.
+  void reopen(Row row) {
+    GameView open = window().game().view();
+    open.filled[row] = false;
+    open.card[row] = 0;
+    window().setPosition(Game::resumed(open));
+    value(row)->clear();
+  }
+
   void scratchAllBut(const std::vector<Row>& keep) {
     for (int row = 0; row < kRows; ++row) {
       if (std::find(keep.begin(), keep.end(), row) == keep.end()) scratch(kScratchNames[row]);
@@ -151,8 +160,7 @@ TEST_F(ScoringTest, HintPassOverAllOutcomesMarksExactlyTheSatisfiedCategories) {
 }
 
 // Every outcome clicked on every pattern category in one window; an entered
-// category is reopened by clearing its value, so the next outcome finds it
-// open again.
+// category is opened again, so the next outcome finds it open.
 TEST_F(ScoringTest, ClickOverAllOutcomesEntersExactlyTheCountedPatternValue) {
   Mismatches wrong;
   for (const Dice& d : allOutcomes()) {
@@ -173,7 +181,7 @@ TEST_F(ScoringTest, ClickOverAllOutcomesEntersExactlyTheCountedPatternValue) {
       } else if (dice() != d) {
         wrong.add(row, d, "the dice changed to " + show(dice()));
       }
-      value(row)->clear();
+      reopen(row);
     }
   }
   wrong.expectNone();
@@ -224,8 +232,7 @@ TEST_F(ScoringTest, ClickEntersTheValueAndEndsTheTurnOrChangesNothing) {
 
 TEST_F(ScoringTest, ClickOutsideAnOpenTurnOrOnAFilledCategoryEntersNothing) {
   // Before the first roll of a turn.
-  setRolledDice({6, 6, 6, 6, 6});
-  state().numrolls = 0;
+  window().setPosition(Game::resumed(position({6, 6, 6, 6, 6}, 0)));
   for (const Row row : {kSixes, kChance, kKorvex}) clickCategory(row);
   EXPECT_TRUE(filledRows().empty());
 

@@ -17,8 +17,9 @@ class WholeGames : public GameTest {
  protected:
   Shown shown() {
     Shown s;
-    const std::int16_t dice[5] = {state().roll1, state().roll2, state().roll3, state().roll4, state().roll5};
-    const Variant* const holds[5] = {&state().var1, &state().var2, &state().var3, &state().var4, &state().var5};
+    const StateRecord r = state();
+    const std::int16_t dice[5] = {r.roll1, r.roll2, r.roll3, r.roll4, r.roll5};
+    const Variant* const holds[5] = {&r.var1, &r.var2, &r.var3, &r.var4, &r.var5};
     for (std::size_t die = 0; die < 5; ++die) {
       s.dice[die] = dice[die];
       s.held[die] = *holds[die] == "Hold";

@@ -9,6 +9,7 @@
 #include "game/gameview.h"
 #include "game/staterecord.h"
 #include "highscores/scorelist.h"
+#include "play/game.h"
 #include "scoring/rows.h"
 #include "ui/platform/runtime.h"
 
@@ -28,18 +29,25 @@ class OpponentsWindow;
 struct OpponentChoice;
 class Picture;
 
-// The game window: the one object that owns the state of a game, every
-// control, and every operation of the game. Its members are defined in the
-// folder of their subsystem: game/, scoring/, highscores/ and ui/.
-class frmPlay : public QMainWindow, private StateRecord {
+// The game window: the front end of one game value. Its operations turn the
+// player's clicks and keys into the game's commands and show the game in
+// the controls; the events the game returns go to the onlookers. Its members
+// are defined in the folder of their subsystem: game/, scoring/, highscores/
+// and ui/.
+class frmPlay : public QMainWindow, private WindowState {
   Q_OBJECT
 
  public:
   explicit frmPlay(Runtime& runtime, QWidget* parent = nullptr);
   ~frmPlay() override;
 
-  // The state record, for tests that set up a game in a known state.
-  StateRecord& record() { return *this; }
+  // The game the window shows.
+  const Game& game() const { return game_; }
+  // The game and the window's own state as one record.
+  StateRecord record() const;
+  // For tests that start from a position: the game takes it, and the
+  // controls show it from the next command on.
+  void setPosition(const Game& game) { game_ = game; }
 
  signals:
   // Every change of the game, after the command that made it: onlookers
@@ -118,8 +126,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   void runCategory(Row row);
   void hintPass();
   void scratchCommand();
-  void evaluate(Row row, bool matches, int value, bool highlight);
-  void enter(Row row, int value, bool scratched = false);
+  void evaluate(Row row, bool matches, bool highlight);
+  void enter(Row row, bool scratched = false);
   void evaluateCounted(Row row);
   void aces();
   void dueces();
@@ -187,8 +195,8 @@ class frmPlay : public QMainWindow, private StateRecord {
   void endBeforeLeaving();
 
   // game/view.cpp
-  GameView view() const;
-  void tell(GameEvent event);
+  void tell(const GameEvent& event);
+  void tellPlayed();
 
   // ui/keyboard.cpp
   void pressHold(int die);
@@ -206,15 +214,18 @@ class frmPlay : public QMainWindow, private StateRecord {
   void contextHelp(int topic);
   void helpOnFocus();
 
-  // Die i (1 .. 5): its value, hold state, hold button and face image.
-  std::int16_t& dieValue(int die);
-  Variant& holdState(int die);
+  // The faces of the dice, as the ordering chains take them.
+  std::array<std::int16_t, 5> dice() const;
+  // Die i (1 .. 5): its hold button and face image.
   QPushButton* holdButton(int die) const;
   Picture* dieImage(int die) const;
   // The picture holder of animation frame 1 .. 4.
   Picture* frameImage(int frame) const;
 
   Runtime& runtime_;
+  Game game_;
+  // The events of the command under way, told once the controls show them.
+  std::vector<GameEvent> played_;
   bool unloaded_ = false;
   // The caption colours a command works out, set on the labels once at its
   // end, so a caption that ends the command unchanged is not repainted.

@@ -47,23 +47,18 @@ void frmPlay::startSequence() {
   Timer1->stop();
   posit = 1;
   startFaces();
-  var1 = var2 = var3 = var4 = var5 = "Roll";
-  cnt = "False";
-  numrolls = 0;
+  played_ = game_.apply(Command::newGame());
   for (int die = 1; die <= 5; ++die) holdButton(die)->setEnabled(false);
   openScoreFile();
   commit = "False";
-  tekind = frkind = flhouse = sm = la = kor = ch = Variant::integer(0);
-  tt = 0;
-  ones = twos = te = fr = fv = sx = Variant::integer(0);
-  tell({.kind = GameEvent::Kind::kNewGame});
+  tellPlayed();
 }
 
 void frmPlay::unloadStep() {
   if (unloaded_) return;
   unloaded_ = true;
   endBeforeLeaving();
-  tell({.kind = GameEvent::Kind::kLeft});
+  tell(game_.event({.kind = GameEvent::Kind::kLeft}));
   storeOffset();
 }
 
@@ -100,14 +95,10 @@ void frmPlay::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-std::int16_t& frmPlay::dieValue(int die) {
-  std::int16_t* values[5] = {&roll1, &roll2, &roll3, &roll4, &roll5};
-  return *values[die - 1];
-}
-
-Variant& frmPlay::holdState(int die) {
-  Variant* states[5] = {&var1, &var2, &var3, &var4, &var5};
-  return *states[die - 1];
+std::array<std::int16_t, 5> frmPlay::dice() const {
+  std::array<std::int16_t, 5> faces{};
+  for (int die = 1; die <= 5; ++die) faces[static_cast<std::size_t>(die - 1)] = static_cast<std::int16_t>(game_.face(die));
+  return faces;
 }
 
 QPushButton* frmPlay::holdButton(int die) const {

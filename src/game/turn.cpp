@@ -17,20 +17,21 @@ void frmPlay::paintCaptions() {
 void frmPlay::rollCommand() {
   if (rollWaits()) return;
   setCaptionsBlack();
-  if (numrolls == 0) var1 = var2 = var3 = var4 = var5 = "Roll";
   soundStep();
   animationStep();
   setdice();
   paintCaptions();
-  tell({.kind = GameEvent::Kind::kRoll});
+  tellPlayed();
 }
 
 void frmPlay::setdice() {
-  roll(roll1, roll2, roll3, roll4, roll5);
+  std::array<std::int16_t, 5> faces = dice();
+  roll(faces[0], faces[1], faces[2], faces[3], faces[4]);
+  played_ = game_.apply(Command::roll({faces[0], faces[1], faces[2], faces[3], faces[4]}));
+  if (played_.empty()) return;
   rolldice();
-  ++numrolls;
-  lblcounterv->setText(QString::number(numrolls));
-  if (numrolls == 3) {
+  lblcounterv->setText(QString::number(game_.rolls()));
+  if (game_.rolls() == Game::kMaxRolls) {
     cmdRoll->setEnabled(false);
     for (int die = 1; die <= 5; ++die) {
       holdButton(die)->setEnabled(false);
@@ -38,13 +39,14 @@ void frmPlay::setdice() {
     }
   }
   hintPass();
-  if (numrolls == 1) Unfreeze();
+  if (game_.rolls() == 1) Unfreeze();
 }
 
+// Draws a new face for each die the game will roll.
 void frmPlay::roll(std::int16_t& r1, std::int16_t& r2, std::int16_t& r3, std::int16_t& r4, std::int16_t& r5) {
-  std::int16_t* const dice[5] = {&r1, &r2, &r3, &r4, &r5};
+  std::int16_t* const faces[5] = {&r1, &r2, &r3, &r4, &r5};
   for (int die = 1; die <= 5; ++die) {
-    if (holdState(die) == "Roll") *dice[die - 1] = static_cast<std::int16_t>(runtime_.random.nextWhole(6));
+    if (game_.rollsDie(die)) *faces[die - 1] = static_cast<std::int16_t>(runtime_.random.nextWhole(6));
   }
 }
 
@@ -56,21 +58,14 @@ void frmPlay::Unfreeze() {
 }
 
 void frmPlay::holdToggle(int die) {
-  QPushButton* button = holdButton(die);
-  if (button->text() == tr("<Roll>")) {
-    button->setText(tr("<Hold>"));
-    holdState(die) = "Hold";
-  } else {
-    button->setText(tr("<Roll>"));
-    holdState(die) = "Roll";
-  }
-  tell({.kind = GameEvent::Kind::kHold, .die = die});
+  played_ = game_.apply(Command::toggleHold(die));
+  holdButton(die)->setText(game_.signShowsHold(die) ? tr("<Hold>") : tr("<Roll>"));
+  tellPlayed();
 }
 
 void frmPlay::normal() {
   setCaptionsBlack();
   paintCaptions();
-  numrolls = 0;
   lblcounterv->setText(QStringLiteral("0"));
   commit = "False";
   cmdRoll->setEnabled(true);

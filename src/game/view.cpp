@@ -1,38 +1,36 @@
-// The copy of the game that onlookers read, and the events that bring it to them.
-#include <algorithm>
-
+// What the window tells its onlookers, and the state record it reads out.
 #include "game/frmPlay.h"
-#include "scoring/rules.h"
-#include "ui/platform/label.h"
 
 namespace korvex {
 
-GameView frmPlay::view() const {
-  GameView v;
-  rules::Card card{};
-  for (std::size_t row = 0; row < kCategories.size(); ++row) {
-    const Category& c = kCategories[row];
-    v.filled[row] = !(this->*c.value)->text().isEmpty();
-    card[row] = static_cast<int>((this->*c.variable).number());
-  }
-  v.card = card;
-  v.upperSum = rules::upperSum(card);
-  v.total = rules::grandTotal(card);
-  v.rolls = numrolls;
-  v.dice = {roll1, roll2, roll3, roll4, roll5};
-  const Variant* const states[5] = {&var1, &var2, &var3, &var4, &var5};
-  for (std::size_t die = 0; die < 5; ++die) v.held[die] = *states[die] == "Hold";
-  v.over = cnt == "True";
-  return v;
+void frmPlay::tell(const GameEvent& event) { emit happened(event); }
+
+void frmPlay::tellPlayed() {
+  for (const GameEvent& event : played_) tell(event);
 }
 
-void frmPlay::tell(GameEvent event) {
-  event.view = view();
-  const auto filled = static_cast<int>(std::count(event.view.filled.begin(), event.view.filled.end(), true));
-  // An entry ends the turn it fills; anything else happens in the turn under way.
-  const bool ended = event.kind == GameEvent::Kind::kEntry || event.kind == GameEvent::Kind::kGameOver;
-  event.turn = ended ? filled : std::min(filled + 1, static_cast<int>(kRows));
-  emit happened(event);
+StateRecord frmPlay::record() const {
+  StateRecord r;
+  r.you = you;
+  r.cnt = game_.over() ? "True" : "False";
+  Variant* const holds[5] = {&r.var1, &r.var2, &r.var3, &r.var4, &r.var5};
+  std::int16_t* const faces[5] = {&r.roll1, &r.roll2, &r.roll3, &r.roll4, &r.roll5};
+  for (int die = 1; die <= 5; ++die) {
+    *holds[die - 1] = game_.held(die) ? "Hold" : "Roll";
+    *faces[die - 1] = static_cast<std::int16_t>(game_.face(die));
+  }
+  r.posit = posit;
+  r.numrolls = static_cast<std::int16_t>(game_.rolls());
+  r.filenum = filenum;
+  r.danumber = danumber;
+  r.commit = commit;
+  const GameView view = game_.view();
+  for (std::size_t row = 0; row < kCategories.size(); ++row) {
+    r.*kCategories[row].variable = Variant::integer(static_cast<std::int16_t>(view.card[row]));
+  }
+  r.tt = static_cast<std::int16_t>(view.upperSum);
+  r.total1 = static_cast<std::int16_t>(view.total);
+  return r;
 }
 
 }  // namespace korvex

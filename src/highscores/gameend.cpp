@@ -11,13 +11,8 @@
 namespace korvex {
 
 void frmPlay::countrolls() {
-  cnt = "True";
-  for (const Category& c : kCategories) {
-    if ((this->*c.value)->text().isEmpty()) cnt = "False";
-  }
-  if (cnt != "True") return;
+  if (!game_.over()) return;
 
-  total();
   highlist();
   // The focus does not pass on to the list as the Roll button goes grey: it
   // would frame a name for a player who never pressed a key. Tab reaches it.
@@ -29,7 +24,7 @@ void frmPlay::countrolls() {
 
 void frmPlay::keepTotal() {
   // The name is asked for only when the total beats a place of the stored list.
-  const int final = total1;
+  const int final = game_.total();
   std::optional<std::string> name;
   if (placeFor(readList(), final)) {
     const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
@@ -42,7 +37,8 @@ void frmPlay::keepTotal() {
   std::optional<std::size_t> place;
   std::string error = writeList(final, name, list, place);
   showList(list);
-  GameEvent over{.kind = GameEvent::Kind::kGameOver};
+  // The game's own end, told with the place once the list has taken it.
+  GameEvent over = game_.event({.kind = GameEvent::Kind::kGameOver});
   if (place) over.place = static_cast<int>(*place) + 1;
   tell(over);
   // Until it is saved the new entry is only on screen, so the player may set

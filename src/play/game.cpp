@@ -39,12 +39,36 @@ std::vector<GameEvent> Game::roll(const rules::Dice& faces) {
   // once no roll is left.
   if (rolls_ == 1) signHold_.fill(false);
   if (rolls_ == kMaxRolls) signHold_.fill(true);
+  markHints();
+  return {event({.kind = GameEvent::Kind::kRoll})};
+}
+
+void Game::markHints() {
   const rules::FaceCounts counts = rules::countFaces(dice_);
   for (int row = 0; row < kRows; ++row) {
     const Row r = static_cast<Row>(row);
     hints_[r] = !filled(r) && rules::qualifies(r, counts) && rules::hinted(r, counts);
   }
-  return {event({.kind = GameEvent::Kind::kRoll})};
+}
+
+Game Game::resumed(const GameView& view) {
+  Game game;
+  for (std::size_t row = 0; row < game.card_.size(); ++row) {
+    if (view.filled[row]) game.card_[row] = view.card[row];
+  }
+  game.dice_ = view.dice;
+  game.held_ = view.held;
+  game.rolls_ = view.rolls;
+  game.over_ = view.over;
+  const bool entered = std::any_of(view.filled.begin(), view.filled.end(), [](bool f) { return f; });
+  game.counterShown_ = game.rolls_ > 0 || entered;
+  // The signs follow the holds while holds are taken; they show "hold" once a
+  // turn has ended or no roll is left, and "roll" before the game's first roll.
+  const bool holdsTaken = game.rolls_ > 0 && game.rolls_ < kMaxRolls;
+  game.signHold_ = holdsTaken ? game.held_ : Held{};
+  if (!holdsTaken && game.counterShown_) game.signHold_.fill(true);
+  if (game.rolls_ > 0) game.markHints();
+  return game;
 }
 
 std::vector<GameEvent> Game::toggleHold(int die) {

@@ -43,6 +43,16 @@ class Game {
  public:
   std::vector<GameEvent> apply(const Command& command);
 
+  // The game an onlooker's view describes, as a seat that joins a game under
+  // way rebuilds it: what a front end shows follows from the view.
+  static Game resumed(const GameView& view);
+
+  // An event the front end tells of this game itself (the game left, the
+  // place its total took on the list), with the game as it stands.
+  GameEvent event(GameEvent event) const;
+
+  bool operator==(const Game&) const = default;
+
   // The game as its onlookers see it.
   GameView view() const;
 
@@ -82,7 +92,7 @@ class Game {
   std::vector<GameEvent> roll(const rules::Dice& faces);
   std::vector<GameEvent> toggleHold(int die);
   std::vector<GameEvent> enter(Row row, int points, bool scratch);
-  GameEvent event(GameEvent event) const;
+  void markHints();
 
   std::array<int, 5> dice_{};
   Held held_{};

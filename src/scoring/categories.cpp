@@ -36,35 +36,36 @@ const QColor kBlue(0, 0, 255);
 }  // namespace
 
 // The one evaluation every category and every pattern test goes through.
-void frmPlay::evaluate(Row row, bool matches, int value, bool highlight) {
-  const Category& c = kCategories[row];
-  if (numrolls == 0) return;
-  if (!(this->*c.value)->text().isEmpty()) return;
+// What a filled row holds, the game says; the evaluation decides whether the
+// click enters the dice.
+void frmPlay::evaluate(Row row, bool matches, bool highlight) {
+  if (game_.rolls() == 0) return;
+  if (game_.filled(row)) return;
   if (!matches) return;
   if (commit == "True") {
-    enter(row, value);
+    enter(row);
   } else {
     captionColours_[row] = highlight ? kBlue : QColor(Qt::black);
   }
 }
 
 // Fills a category and ends the turn: the after-commit sequence.
-void frmPlay::enter(Row row, int value, bool scratched) {
-  const Category& c = kCategories[row];
-  this->*c.variable = Variant::integer(static_cast<std::int16_t>(value));
-  (this->*c.value)->setText(QString::number(value));
+void frmPlay::enter(Row row, bool scratched) {
+  played_ = game_.apply(scratched ? Command::scratch(row) : Command::enter(row));
+  if (played_.empty()) return;
+  (this->*kCategories[row].value)->setText(QString::number(game_.entry(row).value_or(0)));
   total();
   normal();
   // Told before the end of the game, which may wait on the player's name.
-  tell({.kind = GameEvent::Kind::kEntry, .row = row, .points = value, .scratch = scratched});
+  tell(played_.front());
   countrolls();
 }
 
-// The upper rows and Chance always qualify; the rules say what they are worth
-// and when the hint pass marks them.
+// The upper rows and Chance always qualify; the rules say when the hint pass
+// marks them.
 void frmPlay::evaluateCounted(Row row) {
-  const rules::FaceCounts counts = rules::countFaces({roll1, roll2, roll3, roll4, roll5});
-  evaluate(row, true, rules::worth(row, counts), rules::hinted(row, counts));
+  const std::array<std::int16_t, 5> faces = dice();
+  evaluate(row, true, rules::hinted(row, rules::countFaces({faces[0], faces[1], faces[2], faces[3], faces[4]})));
 }
 
 void frmPlay::aces() { evaluateCounted(kAces); }
@@ -77,12 +78,23 @@ void frmPlay::sixes() { evaluateCounted(kSixes); }
 void frmPlay::chance() { evaluateCounted(kChance); }
 
 void frmPlay::korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E) {
-  evaluate(kKorvex, A == B && B == C && C == D && D == E, 50, true);
+  evaluate(kKorvex, A == B && B == C && C == D && D == E, true);
 }
 
-void frmPlay::startStraightChain() { st1(roll1, roll2, roll3, roll4, roll5); }
-void frmPlay::startFullHouseChain() { fh1(roll1, roll2, roll3, roll4, roll5); }
-void frmPlay::startKorvex() { korvex(roll1, roll2, roll3, roll4, roll5); }
+// The chains take the dice by reference and only read them: a copy of the
+// game's faces serves.
+void frmPlay::startStraightChain() {
+  std::array<std::int16_t, 5> d = dice();
+  st1(d[0], d[1], d[2], d[3], d[4]);
+}
+void frmPlay::startFullHouseChain() {
+  std::array<std::int16_t, 5> d = dice();
+  fh1(d[0], d[1], d[2], d[3], d[4]);
+}
+void frmPlay::startKorvex() {
+  std::array<std::int16_t, 5> d = dice();
+  korvex(d[0], d[1], d[2], d[3], d[4]);
+}
 
 void frmPlay::runCategory(Row row) {
   const Category& c = kCategories[row];
@@ -108,7 +120,7 @@ void frmPlay::scratchCommand() {
   if (chosen.isEmpty()) return;
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
     if (chosen != shownCaption(static_cast<Row>(row))) continue;
-    if ((this->*kCategories[row].value)->text().isEmpty()) enter(static_cast<Row>(row), 0, true);
+    if (!game_.filled(static_cast<Row>(row))) enter(static_cast<Row>(row), true);
     return;
   }
 }

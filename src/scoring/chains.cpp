@@ -80,26 +80,28 @@ void frmPlay::fh4(Die& A, Die& B, Die& C, Die& D, Die& E) {
 
 void frmPlay::fh5(Die& A, Die& B, Die& C, Die& D, Die& E) { fullhouse(A, B, C, D, E); }
 
-void frmPlay::threekind(Die& A, Die& B, Die& C, Die& D, Die& E) {
-  evaluate(kThreeKind, A == B && B == C, A + B + C + D + E, true);
+// The tests decide whether the dice make the row; what they score, the sum
+// of all five dice among it, the game works out as it enters them.
+void frmPlay::threekind(Die& A, Die& B, Die& C, Die& /*D*/, Die& /*E*/) {
+  evaluate(kThreeKind, A == B && B == C, true);
 }
 
-void frmPlay::fourkind(Die& A, Die& B, Die& C, Die& D, Die& E) {
-  evaluate(kFourKind, A == B && B == C && C == D, A + B + C + D + E, true);
+void frmPlay::fourkind(Die& A, Die& B, Die& C, Die& D, Die& /*E*/) {
+  evaluate(kFourKind, A == B && B == C && C == D, true);
 }
 
 void frmPlay::fullhouse(Die& A, Die& B, Die& C, Die& D, Die& E) {
-  evaluate(kFullHouse, A == B && B == C && D == E, 25, true);
+  evaluate(kFullHouse, A == B && B == C && D == E, true);
 }
 
 void frmPlay::small(Die& A, Die& B, Die& C, Die& D) {
   const bool rising = A < B && B < C && C < D;
   const bool run = (D == 6 && A == 3) || (D == 5 && A == 2) || (D == 4 && A == 1);
-  evaluate(kSmall, rising && run, 30, true);
+  evaluate(kSmall, rising && run, true);
 }
 
 void frmPlay::large(Die& A, Die& B, Die& C, Die& D, Die& E) {
-  evaluate(kLarge, A < B && B < C && C < D && D < E && (E < 6 || A > 1), 40, true);
+  evaluate(kLarge, A < B && B < C && C < D && D < E && (E < 6 || A > 1), true);
 }
 
 }  // namespace korvex

@@ -1,24 +1,13 @@
-// The totals: upper sum, upper bonus and grand total.
+// The totals as the game gives them: the upper bonus, once earned or at the
+// end, and the grand total.
 #include "game/frmPlay.h"
-#include "scoring/rules.h"
 #include "ui/platform/label.h"
 
 namespace korvex {
 
 void frmPlay::total() {
-  rules::Card card{};
-  for (std::size_t row = 0; row < kCategories.size(); ++row) {
-    card[row] = static_cast<int>((this->*kCategories[row].variable).number());
-  }
-  tt = static_cast<std::int16_t>(rules::upperSum(card));
-  const int bonus = rules::bonus(tt);
-  if (bonus > 0) {
-    lblBonusv->setText(QString::number(bonus));
-  } else if (cnt == "True") {
-    lblBonusv->setText(QStringLiteral("0"));
-  }
-  total1 = static_cast<std::int16_t>(rules::grandTotal(card));
-  lblTotalv->setText(QString::number(total1));
+  if (const std::optional<int> bonus = game_.shownBonus()) lblBonusv->setText(QString::number(*bonus));
+  if (const std::optional<int> sum = game_.shownTotal()) lblTotalv->setText(QString::number(*sum));
 }
 
 }  // namespace korvex

@@ -93,15 +93,15 @@ void frmPlay::describeControls() {
 }
 
 void frmPlay::describeState() {
-  const rules::FaceCounts counts = rules::countFaces({roll1, roll2, roll3, roll4, roll5});
+  const rules::FaceCounts counts = rules::countFaces(game_.view().dice);
   for (int die = 1; die <= 5; ++die) {
-    const int value = dieValue(die);
+    const int value = game_.face(die);
     const QString text = value >= 1 && value <= 6
-                             ? tr("Die %1: %2, %3").arg(die).arg(faceName(value), holdName(holdState(die) == "Hold"))
+                             ? tr("Die %1: %2, %3").arg(die).arg(faceName(value), holdName(game_.held(die)))
                              : tr("Die %1: not rolled yet").arg(die);
     setName(holdButton(die), text);
   }
-  setName(lblcounterv, tr("%1 of 3 rolls taken").arg(numrolls));
+  setName(lblcounterv, tr("%1 of 3 rolls taken").arg(game_.rolls()));
 
   for (std::size_t row = 0; row < kCategories.size(); ++row) {
     const Category& c = kCategories[row];

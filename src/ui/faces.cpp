@@ -34,7 +34,7 @@ void frmPlay::startFaces() {
 
 void frmPlay::rolldice() {
   for (int die = 1; die <= 5; ++die) {
-    if (holdState(die) == "Roll") dieImage(die)->setPicture(face(dieValue(die)));
+    if (!game_.held(die)) dieImage(die)->setPicture(face(game_.face(die)));
   }
 }
 

@@ -24,7 +24,7 @@ void frmPlay::advisorOption(bool on) {
     });
   }
   advisor_->open();
-  advisor_->follow(view());
+  advisor_->follow(game_.view());
 }
 
 }  // namespace korvex

@@ -50,7 +50,7 @@ bool frmPlay::playAgainst(const OpponentChoice& choice) {
               [this] { runtime_.history->noteOpponents(opponents_->results()); });
     }
   }
-  return opponents_->choose(choice, view());
+  return opponents_->choose(choice, game_.view());
 }
 
 // A roll asked for while the computer turns are shown follows them.
