@@ -252,6 +252,29 @@ TEST_F(ScoringTest, ClickOutsideAnOpenTurnOrOnAFilledCategoryEntersNothing) {
   EXPECT_EQ(label("lblTotalv")->text(), "46");
 }
 
+// The controls show the game and do not keep it: a value wiped from the card
+// leaves its row filled, and a hold button's caption changed behind the
+// game's back does not turn the next hold around.
+TEST_F(ScoringTest, TheControlsShowTheGameAndDoNotKeepIt) {
+  rollTo({6, 6, 6, 6, 6});
+  clickCategory(kSixes);
+  value(kSixes)->clear();
+  rollTo({6, 6, 6, 6, 6});
+  clickCategory(kSixes);
+  EXPECT_EQ(value(kSixes)->text(), "");
+  EXPECT_EQ(variable(kSixes), 30);
+  EXPECT_EQ(state().numrolls, 2) << "the turn goes on";
+  scratch(kScratchNames[kSixes]);
+  EXPECT_EQ(variable(kSixes), 30) << "a scratch of a filled row";
+
+  chooseMenu("mnuFileItem_0");
+  roll();
+  button("cmdFirst")->setText("<Hold>");
+  click(button("cmdFirst"));
+  EXPECT_TRUE(state().var1 == "Hold");
+  EXPECT_EQ(button("cmdFirst")->text(), "<Hold>");
+}
+
 TEST_F(ScoringTest, HintPassLeavesFilledCategoriesBlack) {
   for (const Row row : {kSixes, kThreeKind, kKorvex, kChance}) scratch(kScratchNames[row]);
   rollTo({6, 6, 6, 6, 6});

@@ -162,6 +162,8 @@ TEST(Game, WholeGamesShowWhatTheWindowShowed) {
     const bool wasOver = game.over();
     game.apply(commandOf(command, game, expected));
     ASSERT_EQ(test::line(shownBy(game)), expected) << "step " << steps + 1 << ": " << command;
+    // A seat that joins here rebuilds the same game from what it is shown.
+    ASSERT_EQ(Game::resumed(game.view()), game) << "step " << steps + 1 << ": " << command;
     games += game.over() && !wasOver ? 1 : 0;
     ++steps;
   }
