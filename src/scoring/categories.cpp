@@ -4,7 +4,6 @@
 
 #include "game/frmPlay.h"
 #include "scoring/rules.h"
-#include "ui/language.h"
 #include "ui/platform/label.h"
 
 namespace korvex {
@@ -115,14 +114,12 @@ void frmPlay::hintPass() {
   }
 }
 
+// The list holds the rows in the card's order, so the entry chosen is the row.
 void frmPlay::scratchCommand() {
-  const QString chosen = Scratch->currentIndex() < 0 ? QString() : Scratch->currentText();
-  if (chosen.isEmpty()) return;
-  for (std::size_t row = 0; row < kCategories.size(); ++row) {
-    if (chosen != shownCaption(static_cast<Row>(row))) continue;
-    if (!game_.filled(static_cast<Row>(row))) enter(static_cast<Row>(row), true);
-    return;
-  }
+  const int chosen = Scratch->currentIndex();
+  if (chosen < 0 || chosen >= kRows) return;
+  const auto row = static_cast<Row>(chosen);
+  if (!game_.filled(row)) enter(row, true);
 }
 
 }  // namespace korvex
