@@ -97,7 +97,8 @@ void frmPlay::closeEvent(QCloseEvent* event) {
 
 std::array<std::int16_t, 5> frmPlay::dice() const {
   std::array<std::int16_t, 5> faces{};
-  for (int die = 1; die <= 5; ++die) faces[static_cast<std::size_t>(die - 1)] = static_cast<std::int16_t>(game_.face(die));
+  for (int die = 1; die <= 5; ++die)
+    faces[static_cast<std::size_t>(die - 1)] = static_cast<std::int16_t>(game_.face(die));
   return faces;
 }
 

@@ -9,11 +9,11 @@ namespace korvex {
 // What the window keeps of its own beside the game it shows: the selectors
 // of a category's evaluation, the animation's frame and the score file.
 struct WindowState {
-  Variant you;              // pattern kind the ordering chain tests: "3kind", "4kind", "Small", "Large"
-  Variant commit;           // a category click is being evaluated
-  std::int16_t posit = 0;   // frame the next animation tick shows, 1 .. 4
-  Variant filenum;          // file number of the score file
-  Variant danumber;         // roll offset
+  Variant you;             // pattern kind the ordering chain tests: "3kind", "4kind", "Small", "Large"
+  Variant commit;          // a category click is being evaluated
+  std::int16_t posit = 0;  // frame the next animation tick shows, 1 .. 4
+  Variant filenum;         // file number of the score file
+  Variant danumber;        // roll offset
 };
 
 // The state of a game as one record, in the order of declaration: the game's
