@@ -75,9 +75,18 @@ TEST_F(Accessibility, NamesFollowTheGame) {
 
   scratchList()->setCurrentIndex(0);
   EXPECT_EQ(accessibleName(label("Label1")), "Scratch Aces");
+  // The entry that fills the card is read before the game ends: the bonus
+  // turns to 0 only with the end.
+  QString bonusAtEntry;
+  const QMetaObject::Connection reading =
+      QObject::connect(&window(), &frmPlay::happened, &window(), [&](const GameEvent& event) {
+        if (event.kind == GameEvent::Kind::kEntry) bonusAtEntry = accessibleName(label("lblBonusv"));
+      });
   for (int row = 0; row < 13; ++row) {
     if (row != 8) scratch(scratchList()->itemText(row));
   }
+  QObject::disconnect(reading);
+  EXPECT_EQ(bonusAtEntry.toStdString(), "Bonus: none yet") << "at the last entry";
   {
     SCOPED_TRACE("at the game end");
     expectNames({{"nme1", "Place 1: Ann, 25"},

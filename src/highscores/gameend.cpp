@@ -13,6 +13,7 @@ namespace korvex {
 void frmPlay::countrolls() {
   if (!game_.over()) return;
 
+  lblBonusv->setText(QString::number(game_.shownBonus().value_or(0)));
   highlist();
   // The focus does not pass on to the list as the Roll button goes grey: it
   // would frame a name for a player who never pressed a key. Tab reaches it.
