@@ -190,6 +190,31 @@ TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {
   EXPECT_TRUE(said.find(", entered ") != std::string::npos || said.find(", scratched ") != std::string::npos) << said;
 }
 
+// A roll that waits may follow from within the entry that lets the computer
+// turns be shown at once: the onlookers after it are still told that entry.
+TEST_F(OpponentsTest, ARollThatFollowsFromAnEntryLeavesTheEntryToldWhole) {
+  threeOpponents(ShowSpeed::kSlow);
+  roll();
+  enterSomething();
+  ASSERT_TRUE(opponents()->showing());
+  roll();
+  threeOpponents(ShowSpeed::kInstant);
+  ASSERT_TRUE(opponents()->showing());
+
+  std::vector<GameEvent> told;
+  QObject onlooker;
+  QObject::connect(&window(), &frmPlay::happened, &onlooker, [&told](const GameEvent& e) { told.push_back(e); });
+  const auto open = static_cast<Row>(label(kValueLabels[kAces])->text().isEmpty() ? kAces : kDueces);
+  scratch(scratchList()->itemText(open));
+  EXPECT_EQ(label("lblcounterv")->text(), QStringLiteral("1")) << "the roll asked for did not follow";
+  ASSERT_EQ(told.size(), 2U);
+  EXPECT_EQ(told[0].kind, GameEvent::Kind::kRoll);
+  EXPECT_EQ(told[1].kind, GameEvent::Kind::kEntry);
+  EXPECT_EQ(told[1].row, open);
+  EXPECT_TRUE(told[1].scratch);
+  EXPECT_EQ(told[1].turn, 2);
+}
+
 TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
   settingsFile_ = path(QStringLiteral("config/kor-vex.conf"));
   restartProgram();

@@ -225,6 +225,8 @@ class frmPlay : public QMainWindow, private WindowState {
   Runtime& runtime_;
   Game game_;
   // The events of the command under way, told once the controls show them.
+  // An onlooker may run the next command as it is told one, so they are
+  // taken out of here before they are told.
   std::vector<GameEvent> played_;
   bool unloaded_ = false;
   // The caption colours a command works out, set on the labels once at its

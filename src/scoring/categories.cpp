@@ -1,6 +1,7 @@
 // The score card: the category table, the evaluation every category goes
 // through, the clicks that enter the dice, the hint pass and scratching.
 #include <QComboBox>
+#include <utility>
 
 #include "game/frmPlay.h"
 #include "scoring/rules.h"
@@ -52,11 +53,12 @@ void frmPlay::evaluate(Row row, bool matches, bool highlight) {
 void frmPlay::enter(Row row, bool scratched) {
   played_ = game_.apply(scratched ? Command::scratch(row) : Command::enter(row));
   if (played_.empty()) return;
+  const GameEvent entry = std::exchange(played_, {}).front();
   (this->*kCategories[row].value)->setText(QString::number(game_.entry(row).value_or(0)));
   total();
   normal();
   // Told before the end of the game, which may wait on the player's name.
-  tell(played_.front());
+  tell(entry);
   countrolls();
 }
 
