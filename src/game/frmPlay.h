@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "game/gameevent.h"
-#include "game/gameview.h"
 #include "game/staterecord.h"
 #include "highscores/scorelist.h"
 #include "play/game.h"
@@ -137,6 +136,8 @@ class frmPlay : public QMainWindow, private WindowState {
   void sixes();
   void chance();
   void korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int16_t& D, std::int16_t& E);
+  using DiceTest = void (frmPlay::*)(std::int16_t&, std::int16_t&, std::int16_t&, std::int16_t&, std::int16_t&);
+  void passDice(DiceTest test);
   void startStraightChain();
   void startFullHouseChain();
   void startKorvex();

@@ -65,8 +65,7 @@ void frmPlay::enter(Row row, bool scratched) {
 // The upper rows and Chance always qualify; the rules say when the hint pass
 // marks them.
 void frmPlay::evaluateCounted(Row row) {
-  const std::array<std::int16_t, 5> faces = dice();
-  evaluate(row, true, rules::hinted(row, rules::countFaces({faces[0], faces[1], faces[2], faces[3], faces[4]})));
+  evaluate(row, true, rules::hinted(row, rules::countFaces(game_.view().dice)));
 }
 
 void frmPlay::aces() { evaluateCounted(kAces); }
@@ -82,20 +81,16 @@ void frmPlay::korvex(std::int16_t& A, std::int16_t& B, std::int16_t& C, std::int
   evaluate(kKorvex, A == B && B == C && C == D && D == E, true);
 }
 
-// The chains take the dice by reference and only read them: a copy of the
-// game's faces serves.
-void frmPlay::startStraightChain() {
+// The chains and tests take the dice by reference and only read them: a copy
+// of the game's faces serves.
+void frmPlay::passDice(DiceTest test) {
   std::array<std::int16_t, 5> d = dice();
-  st1(d[0], d[1], d[2], d[3], d[4]);
+  (this->*test)(d[0], d[1], d[2], d[3], d[4]);
 }
-void frmPlay::startFullHouseChain() {
-  std::array<std::int16_t, 5> d = dice();
-  fh1(d[0], d[1], d[2], d[3], d[4]);
-}
-void frmPlay::startKorvex() {
-  std::array<std::int16_t, 5> d = dice();
-  korvex(d[0], d[1], d[2], d[3], d[4]);
-}
+
+void frmPlay::startStraightChain() { passDice(&frmPlay::st1); }
+void frmPlay::startFullHouseChain() { passDice(&frmPlay::fh1); }
+void frmPlay::startKorvex() { passDice(&frmPlay::korvex); }
 
 void frmPlay::runCategory(Row row) {
   const Category& c = kCategories[row];
@@ -119,7 +114,7 @@ void frmPlay::hintPass() {
 // The list holds the rows in the card's order, so the entry chosen is the row.
 void frmPlay::scratchCommand() {
   const int chosen = Scratch->currentIndex();
-  if (chosen < 0 || chosen >= kRows) return;
+  if (chosen < 0) return;
   const auto row = static_cast<Row>(chosen);
   if (!game_.filled(row)) enter(row, true);
 }

@@ -80,8 +80,8 @@ void frmPlay::fh4(Die& A, Die& B, Die& C, Die& D, Die& E) {
 
 void frmPlay::fh5(Die& A, Die& B, Die& C, Die& D, Die& E) { fullhouse(A, B, C, D, E); }
 
-// The tests decide whether the dice make the row; what they score, the sum
-// of all five dice among it, the game works out as it enters them.
+// The tests decide only whether the dice make the row: what the row takes,
+// such as the sum of all five dice, the game works out as it enters them.
 void frmPlay::threekind(Die& A, Die& B, Die& C, Die& /*D*/, Die& /*E*/) {
   evaluate(kThreeKind, A == B && B == C, true);
 }
