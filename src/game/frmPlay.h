@@ -197,7 +197,6 @@ class frmPlay : public QMainWindow, private WindowState {
 
   // game/view.cpp
   void tell(const GameEvent& event);
-  void tellPlayed();
 
   // ui/keyboard.cpp
   void pressHold(int die);
@@ -225,10 +224,9 @@ class frmPlay : public QMainWindow, private WindowState {
 
   Runtime& runtime_;
   Game game_;
-  // The events of the command under way, told once the controls show them.
-  // An onlooker may run the next command as it is told one, so they are
-  // taken out of here before they are told.
-  std::vector<GameEvent> played_;
+  // The events of the roll under way: setdice rolls, and the Roll command
+  // tells them once the controls show them.
+  std::vector<GameEvent> rolled_;
   bool unloaded_ = false;
   // The caption colours a command works out, set on the labels once at its
   // end, so a caption that ends the command unchanged is not repainted.

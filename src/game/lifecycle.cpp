@@ -47,11 +47,11 @@ void frmPlay::startSequence() {
   Timer1->stop();
   posit = 1;
   startFaces();
-  played_ = game_.apply(Command::newGame());
+  const std::vector<GameEvent> events = game_.apply(Command::newGame());
   for (int die = 1; die <= 5; ++die) holdButton(die)->setEnabled(false);
   openScoreFile();
   commit = "False";
-  tellPlayed();
+  for (const GameEvent& event : events) tell(event);
 }
 
 void frmPlay::unloadStep() {

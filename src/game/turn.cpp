@@ -1,5 +1,6 @@
 // The turn cycle: rolling, holding and the end of a turn.
 #include <QPushButton>
+#include <utility>
 
 #include "game/frmPlay.h"
 #include "ui/platform/label.h"
@@ -21,14 +22,15 @@ void frmPlay::rollCommand() {
   animationStep();
   setdice();
   paintCaptions();
-  tellPlayed();
+  // Taken out before they are told: an onlooker may run the next command.
+  for (const GameEvent& event : std::exchange(rolled_, {})) tell(event);
 }
 
 void frmPlay::setdice() {
   std::array<std::int16_t, 5> faces = dice();
   roll(faces[0], faces[1], faces[2], faces[3], faces[4]);
-  played_ = game_.apply(Command::roll({faces[0], faces[1], faces[2], faces[3], faces[4]}));
-  if (played_.empty()) return;
+  rolled_ = game_.apply(Command::roll({faces[0], faces[1], faces[2], faces[3], faces[4]}));
+  if (rolled_.empty()) return;
   rolldice();
   lblcounterv->setText(QString::number(game_.rolls()));
   if (game_.rolls() == Game::kMaxRolls) {
@@ -58,9 +60,9 @@ void frmPlay::Unfreeze() {
 }
 
 void frmPlay::holdToggle(int die) {
-  played_ = game_.apply(Command::toggleHold(die));
+  const std::vector<GameEvent> events = game_.apply(Command::toggleHold(die));
   holdButton(die)->setText(game_.signShowsHold(die) ? tr("<Hold>") : tr("<Roll>"));
-  tellPlayed();
+  for (const GameEvent& event : events) tell(event);
 }
 
 void frmPlay::normal() {

@@ -1,15 +1,9 @@
 // What the window tells its onlookers, and the state record it reads out.
-#include <utility>
-
 #include "game/frmPlay.h"
 
 namespace korvex {
 
 void frmPlay::tell(const GameEvent& event) { emit happened(event); }
-
-void frmPlay::tellPlayed() {
-  for (const GameEvent& event : std::exchange(played_, {})) tell(event);
-}
 
 StateRecord frmPlay::record() const {
   StateRecord r;

@@ -1,7 +1,6 @@
 // The score card: the category table, the evaluation every category goes
 // through, the clicks that enter the dice, the hint pass and scratching.
 #include <QComboBox>
-#include <utility>
 
 #include "game/frmPlay.h"
 #include "scoring/rules.h"
@@ -51,14 +50,13 @@ void frmPlay::evaluate(Row row, bool matches, bool highlight) {
 
 // Fills a category and ends the turn: the after-commit sequence.
 void frmPlay::enter(Row row, bool scratched) {
-  played_ = game_.apply(scratched ? Command::scratch(row) : Command::enter(row));
-  if (played_.empty()) return;
-  const GameEvent entry = std::exchange(played_, {}).front();
+  const std::vector<GameEvent> events = game_.apply(scratched ? Command::scratch(row) : Command::enter(row));
+  if (events.empty()) return;
   (this->*kCategories[row].value)->setText(QString::number(game_.entry(row).value_or(0)));
   total();
   normal();
   // Told before the end of the game, which may wait on the player's name.
-  tell(entry);
+  tell(events.front());
   countrolls();
 }
 
