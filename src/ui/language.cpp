@@ -26,6 +26,10 @@ Language::~Language() { QLocale::setDefault(previousDefault_); }
 
 QString shownCaption(Row row) { return QCoreApplication::translate("Row", kRowCaptions[row]); }
 
+QString shownLevel(advisor::Level level) {
+  return QCoreApplication::translate("Level", advisor::levelInfo(level).name.data());
+}
+
 QString helpFileIn(const QString& language, const QString& fileName) {
   const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
   if (language.isEmpty() || dot < 0) return fileName;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include "advisor/player.h"
 #include "scoring/rows.h"
 
 namespace korvex {
@@ -32,6 +33,8 @@ class Language {
 
 // A row's caption in the program's language.
 QString shownCaption(Row row);
+// A computer player's level by its name in the program's language.
+QString shownLevel(advisor::Level level);
 
 // The help file of a language beside the English one: "kor-vex.hlp" in
 // German is "kor-vex.de.hlp".

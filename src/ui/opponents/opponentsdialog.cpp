@@ -1,12 +1,13 @@
 #include "ui/opponents/opponentsdialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include "ui/language.h"
 
 namespace korvex {
 
@@ -43,7 +44,7 @@ OpponentsDialog::OpponentsDialog(const OpponentChoice& choice, QWidget* parent)
     levels_[at] = new QComboBox(this);
     levels_[at]->setObjectName(QStringLiteral("opponentLevel%1").arg(seat + 1));
     for (const auto& level : advisor::kLevels) {
-      levels_[at]->addItem(QCoreApplication::translate("Level", level.name.data()), static_cast<int>(level.level));
+      levels_[at]->addItem(shownLevel(level.level), static_cast<int>(level.level));
     }
     levels_[at]->setCurrentIndex(static_cast<int>(kept.level));
     form->addRow(tr("Name of player %1:").arg(seat + 1), names_[at]);

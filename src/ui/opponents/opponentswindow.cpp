@@ -1,7 +1,6 @@
 #include "ui/opponents/opponentswindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -198,7 +197,7 @@ void OpponentsWindow::startMatch() {
   QStringList names;
   for (const Opponent& opponent : playing_.opponents) {
     names << tr("%1 (%2)").arg(opponent.name,
-                               QCoreApplication::translate("Level", advisor::levelInfo(opponent.level).name.data()));
+                               shownLevel(opponent.level));
   }
   cards_->setHorizontalHeaderLabels(names << tr("You"));
   showDice({}, {});

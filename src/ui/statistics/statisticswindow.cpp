@@ -78,8 +78,7 @@ QString number(double value) { return QLocale().toString(value, 'f', 1); }
 // A computer level by its name in the player's language, as kept when unknown.
 QString levelName(const std::string& id) {
   const auto level = advisor::levelNamed(id);
-  return level ? QCoreApplication::translate("Level", advisor::levelInfo(*level).name.data())
-               : QString::fromStdString(id);
+  return level ? shownLevel(*level) : QString::fromStdString(id);
 }
 
 // When games were started, in the player's time: a time the list shows in
