@@ -196,8 +196,7 @@ void OpponentsWindow::startMatch() {
   cards_->setColumnCount(static_cast<int>(playing_.opponents.size()) + 1);
   QStringList names;
   for (const Opponent& opponent : playing_.opponents) {
-    names << tr("%1 (%2)").arg(opponent.name,
-                               shownLevel(opponent.level));
+    names << tr("%1 (%2)").arg(opponent.name, shownLevel(opponent.level));
   }
   cards_->setHorizontalHeaderLabels(names << tr("You"));
   showDice({}, {});
