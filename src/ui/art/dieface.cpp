@@ -48,7 +48,7 @@ QImage drawDieFace(int face, int scale, DieCorners corners) {
   // A 2 px pen centred on a pixel boundary keeps the straight sides crisp.
   painter.setPen(QPen(Qt::black, 2.0));
   painter.setBrush(Qt::white);
-  painter.drawRoundedRect(QRectF(2, 2, kDieWidth - 4, kDieHeight - 4), 11, 11);
+  painter.drawRoundedRect(QRectF(2, 2, kDieWidth - 4, kDieHeight - 4), kDieCornerRadius, kDieCornerRadius);
 
   const QPointF centre(kDieWidth / 2.0, kDieHeight / 2.0);
   const qreal stepX = 20.0;

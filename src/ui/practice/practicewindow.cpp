@@ -45,7 +45,7 @@ QIcon dieIcon(int face, bool held, const QPalette& palette) {
     painter.setPen(QPen(palette.highlight().color(), kFrame));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(image.rect()).adjusted(kFrame / 2, kFrame / 2, -kFrame / 2, -kFrame / 2),
-                            11 * kScale, 11 * kScale);
+                            kDieCornerRadius * kScale, kDieCornerRadius * kScale);
   }
   return QIcon(QPixmap::fromImage(image));
 }
