@@ -6,6 +6,8 @@
 #include <numeric>
 #include <set>
 
+#include "scoring/rules.h"
+
 namespace korvex::history {
 
 namespace {
@@ -63,8 +65,9 @@ std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Per
 }
 
 int placeAmong(const GameSummary& game) {
-  return 1 + static_cast<int>(std::count_if(game.opponents.begin(), game.opponents.end(),
-                                            [&](const OpponentResult& o) { return o.total > game.total; }));
+  std::vector<int> others;
+  for (const OpponentResult& o : game.opponents) others.push_back(o.total);
+  return rules::place(game.total, others);
 }
 
 namespace {

@@ -41,10 +41,10 @@ std::vector<Match::Standing> Match::standings(int playerTotal, const std::vector
   }
   std::stable_sort(standings.begin(), standings.end(),
                    [](const Standing& a, const Standing& b) { return a.total > b.total; });
-  for (std::size_t i = 1; i < standings.size(); ++i) {
-    standings[i].place =
-        standings[i].total == standings[i - 1].total ? standings[i - 1].place : static_cast<int>(i) + 1;
-  }
+  std::vector<int> totals;
+  for (const Standing& s : standings) totals.push_back(s.total);
+  // Each against all: its own total is not higher than itself.
+  for (Standing& s : standings) s.place = rules::place(s.total, totals);
   return standings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "scoring/rows.h"
 
@@ -45,5 +46,9 @@ bool isUpper(Row row);
 int upperSum(const Card& card);
 int bonus(int upperSum, const Parameters& rules = kGameRules);
 int grandTotal(const Card& card, const Parameters& rules = kGameRules);
+
+// A player's place among players with `others` totals: 1, and one more for
+// each higher total, so that equal totals share a place.
+int place(int total, std::span<const int> others);
 
 }  // namespace korvex::rules
