@@ -64,11 +64,7 @@ std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Per
   return all.subspan(static_cast<std::size_t>(recent - games.begin()));
 }
 
-int placeAmong(const GameSummary& game) {
-  std::vector<int> others;
-  for (const OpponentResult& o : game.opponents) others.push_back(o.total);
-  return rules::place(game.total, others);
-}
+int placeAmong(const GameSummary& game) { return rules::place(game.total, game.opponents, &OpponentResult::total); }
 
 namespace {
 

@@ -41,10 +41,8 @@ std::vector<Match::Standing> Match::standings(int playerTotal, const std::vector
   }
   std::stable_sort(standings.begin(), standings.end(),
                    [](const Standing& a, const Standing& b) { return a.total > b.total; });
-  std::vector<int> totals;
-  for (const Standing& s : standings) totals.push_back(s.total);
   // Each against all: its own total is not higher than itself.
-  for (Standing& s : standings) s.place = rules::place(s.total, totals);
+  for (Standing& s : standings) s.place = rules::place(s.total, standings, &Standing::total);
   return standings;
 }
 

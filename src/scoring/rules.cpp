@@ -108,9 +108,4 @@ int grandTotal(const Card& card, const Parameters& rules) {
   return std::accumulate(card.begin(), card.end(), 0) + bonus(upperSum(card), rules);
 }
 
-int place(int total, std::span<const int> others) {
-  return 1 +
-         static_cast<int>(std::count_if(others.begin(), others.end(), [total](int other) { return other > total; }));
-}
-
 }  // namespace korvex::rules

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <span>
+#include <functional>
+#include <iterator>
 
 #include "scoring/rows.h"
 
@@ -47,8 +49,12 @@ int upperSum(const Card& card);
 int bonus(int upperSum, const Parameters& rules = kGameRules);
 int grandTotal(const Card& card, const Parameters& rules = kGameRules);
 
-// A player's place among players with `others` totals: 1, and one more for
-// each higher total, so that equal totals share a place.
-int place(int total, std::span<const int> others);
+// A player's place among other players, whose totals `totalOf` reads: 1,
+// and one more for each higher total, so that equal totals share a place.
+template <class Others, class TotalOf>
+int place(int total, const Others& others, TotalOf totalOf) {
+  return 1 + static_cast<int>(std::count_if(std::begin(others), std::end(others),
+                                            [&](const auto& other) { return std::invoke(totalOf, other) > total; }));
+}
 
 }  // namespace korvex::rules
