@@ -1,5 +1,7 @@
 // The history as the player meets it: games played in the window, the
 // statistics window, and a history that cannot be kept.
+#include <sys/stat.h>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBarSeries>
@@ -13,6 +15,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -504,6 +509,66 @@ TEST_F(Statistics, GamesAgainstTheComputerShowTheirPlayersAndPlace) {
   }
   // Good: Ben beaten, Ada not; Perfect: Cy beaten, Zoë tied.
   EXPECT_EQ(rows.join(u'|'), QStringLiteral("Good 2 1 0 1 50.0|Perfect 2 1 1 0 50.0"));
+}
+
+// Whether this process holds a lock on `file`, by the kernel's table of
+// file locks.
+bool lockedHere(const QString& file) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0) return false;
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  // "1: POSIX  ADVISORY  READ 4242 08:01:123456 128 128": pid, then device and inode.
+  const QString self = QString::number(QCoreApplication::applicationPid());
+  const QString inode = QStringLiteral(":%1").arg(st.st_ino);
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QStringList fields = QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() > 5 && fields[4] == self && fields[5].endsWith(inode)) return true;
+  }
+  return false;
+}
+
+// Another program beside the game, with the statistics open: the game keeps
+// its locks, so the other never takes the log for unused and deletes it.
+TEST_F(Statistics, AnotherProgramBesideTheOpenWindowsLeavesTheGamesLog) {
+  const QString history = path(QStringLiteral("data/kor-vex/history.sqlite"));
+  keepHistory(history);
+  playByMouse(1);
+  roll();
+  recorder_->flush();
+  ASSERT_TRUE(lockedHere(history));
+  openStatistics();
+  recorder_->flush();
+  EXPECT_TRUE(lockedHere(history));
+
+  QProcess exporter;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+  exporter.setProcessEnvironment(environment);
+  exporter.start(QStringLiteral(KORVEX_PROGRAM), {QStringLiteral("--export-history"), path(QStringLiteral("x.jsonl"))});
+  ASSERT_TRUE(exporter.waitForFinished(60000));
+  ASSERT_EQ(exporter.exitCode(), 0) << exporter.readAllStandardError().toStdString();
+  QFile exported(path(QStringLiteral("x.jsonl")));
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exported.readAll().count('\n'), 1);
+  for (const char* log : {"-wal", "-shm"}) EXPECT_TRUE(QFileInfo::exists(history + QLatin1String(log))) << log;
+
+  // The game's next write lands where a new connection reads it.
+  click(label(kCaptionLabels[12]));
+  recorder_->flush();
+  ASSERT_FALSE(recorder_->problem()) << recorder_->problem()->toStdString();
+  {
+    history::HistoryStore other(history);
+    const std::vector<GameRecord> games = other.games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].turns.size(), 2u);
+  }
+  QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+  check.setDatabaseName(history);
+  ASSERT_TRUE(check.open());
+  QSqlQuery integrity(check);
+  ASSERT_TRUE(integrity.exec(QStringLiteral("PRAGMA integrity_check")) && integrity.next());
+  EXPECT_EQ(integrity.value(0).toString(), "ok");
 }
 
 TEST_F(Statistics, AHistoryThatCannotBeKeptLeavesTheGameAsItWas) {

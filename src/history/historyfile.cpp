@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 namespace korvex::history {
 
@@ -20,7 +21,49 @@ bool headerSaysWal(int fd) {
   return ::pread(fd, versions, sizeof versions, 18) == sizeof versions && versions[0] == 2 && versions[1] == 2;
 }
 
+std::mutex& heldFilesMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// How many connections of this process hold each file; under the mutex.
+std::map<HeldFiles::Key, int>& heldCounts() {
+  static std::map<HeldFiles::Key, int> counts;
+  return counts;
+}
+
+std::optional<HeldFiles::Key> keyOf(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return HeldFiles::Key{st.st_dev, st.st_ino};
+}
+
+bool heldUnlocked(const QString& path) {
+  const std::optional<HeldFiles::Key> key = keyOf(path);
+  return key && heldCounts().contains(*key);
+}
+
 }  // namespace
+
+std::unique_lock<std::mutex> HeldFiles::lock() { return std::unique_lock(heldFilesMutex()); }
+
+std::optional<HeldFiles::Key> HeldFiles::hold(const QString& path) {
+  const std::optional<Key> key = keyOf(path);
+  if (key) ++heldCounts()[*key];
+  return key;
+}
+
+void HeldFiles::release(const std::optional<Key>& key) {
+  if (!key) return;
+  const std::lock_guard guard(heldFilesMutex());
+  const auto held = heldCounts().find(*key);
+  if (held != heldCounts().end() && --held->second == 0) heldCounts().erase(held);
+}
+
+bool HeldFiles::holds(const QString& path) {
+  const std::lock_guard guard(heldFilesMutex());
+  return heldUnlocked(path);
+}
 
 HistoryFile lookAt(const QString& path) {
   HistoryFile file;
@@ -36,6 +79,10 @@ HistoryFile lookAt(const QString& path) {
       file.refused = QStringLiteral("%1 is not a regular file; it is left as it is").arg(name);
       return file;
     }
+  }
+  if (heldUnlocked(path)) {
+    file.exists = file.held = true;
+    return file;
   }
   // Opened without blocking, so that a FIFO put there since is never waited on.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -70,14 +117,14 @@ bool makePrivateFile(const QString& path) {
 }
 
 void keepPrivate(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
+  const QByteArray name = QFile::encodeName(path);
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 &&
-      (st.st_mode & 0200) != 0) {
-    ::fchmod(fd, 0600);
+  if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+      (st.st_mode & 077) != 0 && (st.st_mode & 0200) != 0) {
+    // Not through a link put there since; the C library changes the mode
+    // through a path-only descriptor, whose closing drops no lock.
+    ::fchmodat(AT_FDCWD, name.constData(), 0600, AT_SYMLINK_NOFOLLOW);
   }
-  ::close(fd);
 }
 
 std::optional<QString> moveAside(const QString& path, const QString& tag, std::span<const char* const> suffixes) {

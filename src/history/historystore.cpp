@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -202,8 +203,9 @@ void runNothingForeign(const QSqlDatabase& db) {
   }
 }
 
-void keepLogOnClose(const QSqlDatabase& db) {
-  if (sqlite3* handle = handleOf(db)) sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+void keepLogOnClose(const QSqlDatabase& db, bool keep) {
+  if (sqlite3* handle = handleOf(db))
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 // The tables, indexes, views and triggers of the database, each with its
@@ -388,6 +390,7 @@ HistoryStore::~HistoryStore() {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
   }
+  HeldFiles::release(held_);
 }
 
 bool HistoryStore::fail(const QString& what) {
@@ -418,6 +421,7 @@ bool HistoryStore::open() {
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("cannot make the folder %1").arg(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0700);
   }
+  std::unique_lock looking = HeldFiles::lock();
   const HistoryFile file = lookAt(path_);
   if (file.refused) return fail(*file.refused);
   const bool readOnly = !leftWritable(folder) || (file.exists && !leftWritable(path_));
@@ -425,20 +429,20 @@ bool HistoryStore::open() {
   if (!readOnly && !file.exists && !makePrivateFile(path_)) {
     return fail(QStringLiteral("cannot make %1").arg(path_));
   }
-  // A log or its index beside a file that keeps none belongs to another
-  // database, and SQLite would apply it to this one.
-  const bool strays = !file.inWalMode && std::any_of(std::begin(kLogs), std::end(kLogs), [this](const char* suffix) {
+  const bool anyLog = std::any_of(std::begin(kLogs), std::end(kLogs), [this](const char* suffix) {
     return QFileInfo::exists(path_ + QLatin1String(suffix));
   });
-  if (strays) {
-    if (readOnly) return fail(QStringLiteral("cannot read %1: a log beside it is not its own").arg(path_));
-    if (!moveAside(path_, QStringLiteral(".stray-") + stamp(), kLogs)) {
-      return fail(QStringLiteral("cannot move the log beside %1 aside").arg(path_));
-    }
-  }
+  // A log or its index beside a file that keeps none belongs to another
+  // database, and SQLite would apply it to this one.
+  if (!file.held && !file.inWalMode && anyLog && !setStrayLogsAside(readOnly)) return false;
+  // Beside a file that keeps one, a log is looked into before it is let
+  // into the file: another database's log may be there as well.
+  const bool logToCheck = !file.held && file.inWalMode && anyLog;
   readOnly_ = readOnly;
+  held_ = HeldFiles::hold(path_);
+  looking.unlock();
 
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     {
       QSqlDatabase db = QSqlDatabase::contains(connection_)
                             ? QSqlDatabase::database(connection_, false)
@@ -449,9 +453,20 @@ bool HistoryStore::open() {
       if (!db.open()) return fail(QStringLiteral("cannot open %1: %2").arg(path_, db.lastError().text()));
       // Nothing in the file that this program did not make runs on its connections.
       runNothingForeign(db);
+      // Until the file is known to be a history, a last checkpoint on
+      // closing would write a log into it that may not be its own.
+      keepLogOnClose(db, logToCheck);
       const std::optional<QSqlError> damage = inspect(db);
+      if ((problem_ || damage) && logToCheck && attempt == 0 && fileAloneIsAHistory()) {
+        db.close();
+        problem_.reset();
+        lastProblem_.clear();
+        if (!setStrayLogsAside(readOnly)) return false;
+        continue;
+      }
       if (problem_) return false;
       if (!damage) {
+        keepLogOnClose(db, false);
         // Read, for the statistics and the export, but never written.
         if (readOnly) {
           return fail(QStringLiteral("%1 is read-only").arg(file.exists && !leftWritable(path_) ? path_ : folder)),
@@ -460,19 +475,55 @@ bool HistoryStore::open() {
         keepPrivate(path_);
         return useWriteAheadLog(db);
       }
-      if (attempt > 0 || readOnly) return failRead(*damage);
+      if (!setAside_.isEmpty() || readOnly) return failRead(*damage);
       // The file is set aside as it lies on disk: not changed by a last
       // checkpoint on closing.
-      keepLogOnClose(db);
+      keepLogOnClose(db, true);
       db.close();
     }
     // Set aside, never deleted: the player may want it back.
+    HeldFiles::release(held_);
+    held_.reset();
+    const std::unique_lock moving = HeldFiles::lock();
     const std::optional<QString> aside = moveAside(path_, QStringLiteral(".damaged-") + stamp(), kWholeSet);
     if (!aside) return fail(QStringLiteral("cannot set the damaged %1 aside").arg(path_));
     setAside_ = *aside;
     if (!makePrivateFile(path_)) return fail(QStringLiteral("cannot make %1").arg(path_));
+    held_ = HeldFiles::hold(path_);
   }
   return false;
+}
+
+bool HistoryStore::setStrayLogsAside(bool readOnly) {
+  if (readOnly) return fail(QStringLiteral("cannot read %1: a log beside it is not its own").arg(path_));
+  if (!moveAside(path_, QStringLiteral(".stray-") + stamp(), kLogs)) {
+    return fail(QStringLiteral("cannot move the log beside %1 aside").arg(path_));
+  }
+  return true;
+}
+
+bool HistoryStore::fileAloneIsAHistory() {
+  const QString name = connection_ + QStringLiteral("-alone");
+  bool history = false;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // Immutable: read as it lies on disk, without its log and without a lock.
+    db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded) +
+                       QStringLiteral("?mode=ro&immutable=1"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+    if (db.open()) {
+      runNothingForeign(db);
+      QSqlQuery q(db);
+      QSqlError error;
+      const int version = q.exec(QStringLiteral("PRAGMA user_version")) && q.next() ? q.value(0).toInt() : -1;
+      q.finish();
+      const std::optional<QStringList> schema = schemaOf(db, error);
+      history = version >= 0 && version <= kSchemaVersion && schema && *schema == expectedSchema(version);
+      db.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(name);
+  return history;
 }
 
 std::optional<QSqlError> HistoryStore::inspect(QSqlDatabase& db) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/gamerecord.h"
+#include "history/historyfile.h"
 #include "history/practice.h"
 #include "history/summary.h"
 
@@ -136,6 +137,10 @@ class HistoryStore {
   // with the problem set when the file is not to be used.
   std::optional<QSqlError> inspect(QSqlDatabase& db);
   bool useWriteAheadLog(QSqlDatabase& db);
+  // Moves a log and its index that are not the file's own aside.
+  bool setStrayLogsAside(bool readOnly);
+  // Whether the file without its log is a history of this program's.
+  bool fileAloneIsAHistory();
   bool migrate();
   // A read-only history of an older version is read from a copy in memory,
   // brought up to date there.
@@ -174,6 +179,7 @@ class HistoryStore {
   std::optional<QString> problem_;
   QString lastProblem_;
   QString setAside_;
+  std::optional<HeldFiles::Key> held_;
   std::unique_ptr<Statements> statements_;
 };
 

@@ -136,25 +136,50 @@ TEST_F(Safety, TheHistoryKeepsAWriteAheadLog) {
 // would apply it and the history would look damaged. It is moved aside,
 // byte for byte, and the games stay.
 TEST_F(Safety, AStrayLogIsMovedAsideAndEveryGameStays) {
-  history(path(), 7);
-  ASSERT_EQ(Raw(path()).run("PRAGMA journal_mode=DELETE"), "delete");
-  {
-    Raw other(path(QStringLiteral("other.sqlite")));
-    ASSERT_EQ(other.run("PRAGMA journal_mode=WAL"), "wal");
-    sqlite3_db_config(other.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    ASSERT_EQ(other.run("CREATE TABLE games(x); INSERT INTO games VALUES(zeroblob(9000));"), "");
-  }
-  ASSERT_TRUE(QFile::copy(path(QStringLiteral("other.sqlite-wal")), path() + QStringLiteral("-wal")));
-  const QByteArray stray = bytesOf(path() + QStringLiteral("-wal"));
-  ASSERT_GT(stray.size(), 9000);
+  // In the history's own journal mode the log beside it is looked into
+  // before it is let in; in the old one no log belongs beside it at all.
+  for (const char* mode : {"wal", "delete"}) {
+    SCOPED_TRACE(mode);
+    for (const QString& file : files()) QFile::remove(path(file));
+    history(path(), 7);
+    ASSERT_EQ(Raw(path()).run(std::string("PRAGMA journal_mode=") + mode), mode);
+    {
+      Raw other(path(QStringLiteral("other.sqlite")));
+      ASSERT_EQ(other.run("PRAGMA journal_mode=WAL"), "wal");
+      sqlite3_db_config(other.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      ASSERT_EQ(other.run("CREATE TABLE games(x); INSERT INTO games VALUES(zeroblob(9000));"), "");
+    }
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("other.sqlite-wal")), path() + QStringLiteral("-wal")));
+    const QByteArray stray = bytesOf(path() + QStringLiteral("-wal"));
+    ASSERT_GT(stray.size(), 9000);
 
+    {
+      HistoryStore store(path());
+      ASSERT_TRUE(store.usable()) << store.problem().value_or("").toStdString();
+      EXPECT_TRUE(store.setAside().isEmpty());
+      EXPECT_EQ(store.games(), games(7));
+    }
+    EXPECT_EQ(Raw(path()).run("SELECT count(*) FROM games"), "7");
+    const QStringList aside = QDir(dir_.path()).entryList({QStringLiteral("history.sqlite.stray-*-wal")});
+    ASSERT_EQ(aside.size(), 1) << files().join(u' ').toStdString();
+    EXPECT_EQ(bytesOf(path(aside[0])), stray);
+  }
+}
+
+// A log that is the file's own is let in: the games of a copy of the game
+// that stopped before its last checkpoint stay.
+TEST_F(Safety, TheFilesOwnLogIsKept) {
+  history(path(), 2);
+  {
+    Raw killed(path());
+    sqlite3_db_config(killed.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(killed.run("UPDATE games SET total = 77 WHERE uid = 's1-0'"), "");
+  }
+  ASSERT_TRUE(QFileInfo::exists(path() + QStringLiteral("-wal")));
   HistoryStore store(path());
   ASSERT_TRUE(store.usable()) << store.problem().value_or("").toStdString();
-  EXPECT_TRUE(store.setAside().isEmpty());
-  EXPECT_EQ(store.games(), games(7));
-  const QStringList aside = QDir(dir_.path()).entryList({QStringLiteral("history.sqlite.stray-*-wal")});
-  ASSERT_EQ(aside.size(), 1) << files().join(u' ').toStdString();
-  EXPECT_EQ(bytesOf(path(aside[0])), stray);
+  EXPECT_EQ(store.games(std::string("s1-0")).at(0).total, 77);
+  EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*stray*")}).isEmpty()) << files().join(u' ').toStdString();
 }
 
 // Files that hold what this program did not make are not its own: told,
