@@ -51,14 +51,20 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
   int read = 0;
   bool refused = false;
   int committed = 0;
+  const auto refuse = [&refused](const std::string& error) {
+    say(QString::fromStdString(error));
+    refused = true;
+  };
+  int clashes = 0;
   const std::optional<int> added = store.merge(
       [&]() -> std::optional<GameRecord> {
-        std::optional<GameRecord> game = reader.next([&refused](const std::string& error) {
-          say(QString::fromStdString(error));
-          refused = true;
-        });
+        std::optional<GameRecord> game = reader.next(refuse);
         if (game) ++read;
         return game;
+      },
+      [&](std::size_t nth) {
+        refuse(reader.clash(nth));
+        ++clashes;
       },
       &committed);
   if (!added) {
@@ -66,7 +72,7 @@ int runHistoryCommand(const QString& option, const QString& file, const QString&
     say(QStringLiteral("games added before the import stopped: %1").arg(committed));
     return 1;
   }
-  say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read - *added));
+  say(QStringLiteral("games added: %1, already kept: %2").arg(*added).arg(read - *added - clashes));
   return refused ? 2 : 0;
 }
 

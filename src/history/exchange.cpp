@@ -71,9 +71,17 @@ std::optional<GameRecord> RecordReader::next(const std::function<void(const std:
     // Looked at in place: a trimmed copy of every line cost 4 % of an import.
     if (QByteArrayView(text).trimmed().isEmpty()) continue;
     ParsedRecord parsed = fromJson(text);
-    if (parsed.record) return std::move(parsed.record);
+    if (parsed.record) {
+      lines_.push_back(line_);
+      return std::move(parsed.record);
+    }
     refused("line " + std::to_string(line_) + ": " + parsed.error);
   }
+}
+
+std::string RecordReader::clash(std::size_t nth) const {
+  return "line " + std::to_string(lines_.at(nth)) +
+         ": a game with this id is kept with other turns; both are left as they are";
 }
 
 ReadGames readJsonLines(QIODevice& in) {
@@ -85,6 +93,30 @@ ReadGames readJsonLines(QIODevice& in) {
     read.lines.push_back(reader.line());
   }
   return read;
+}
+
+namespace {
+
+template <typename T>
+bool startsWith(const std::vector<T>& whole, const std::vector<T>& start) {
+  return start.size() <= whole.size() && std::equal(start.begin(), start.end(), whole.begin());
+}
+
+}  // namespace
+
+bool playedOn(const GameRecord& earlier, const GameRecord& later) {
+  if (earlier.finished || earlier.id != later.id || earlier.started != later.started || earlier.rules != later.rules ||
+      earlier.turns.empty() || earlier.turns.size() > later.turns.size()) {
+    return false;
+  }
+  const std::size_t last = earlier.turns.size() - 1;
+  if (!std::equal(earlier.turns.begin(), earlier.turns.begin() + static_cast<std::ptrdiff_t>(last),
+                  later.turns.begin())) {
+    return false;
+  }
+  const Turn& was = earlier.turns[last];
+  const Turn& is = later.turns[last];
+  return startsWith(is.rolls, was.rolls) && startsWith(is.holds, was.holds) && (!was.entry || was == is);
 }
 
 }  // namespace korvex::history

@@ -53,6 +53,9 @@ class RecordReader {
   std::optional<GameRecord> next(const std::function<void(const std::string&)>& refused);
   // The line the last record was read from.
   long line() const { return line_; }
+  // Why the `nth` record read (0 for the first) was not imported, when its
+  // id is kept with another game: "line N: why".
+  std::string clash(std::size_t nth) const;
 
  private:
   // The next line, or as much of it as kLongestLine and a byte; it lasts
@@ -62,9 +65,16 @@ class RecordReader {
   QIODevice& in_;
   QByteArray buffer_;
   long line_ = 0;
+  std::vector<long> lines_;  // of each record read
 };
 
 // Reads every line; blank lines are passed over.
 ReadGames readJsonLines(QIODevice& in);
+
+// Whether `later` is the unfinished game `earlier` played on: the same game
+// and rules, every turn of `earlier` as `later` has it, but that the last
+// may have had fewer rolls and no entry yet. A finished game is played on
+// by nothing.
+bool playedOn(const GameRecord& earlier, const GameRecord& later);
 
 }  // namespace korvex::history

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 
+#include "history/exchange.h"
 #include "history/historyfile.h"
 #include "history/jsonstring.h"
 
@@ -731,13 +732,15 @@ bool HistoryStore::save(const GameRecord& game) {
   return usable_ && write([&](QSqlQuery&, QSqlError& why) { return saveIn(game, false, why); });
 }
 
-std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next, int* committed) {
+std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRecord>()>& next,
+                                       const std::function<void(std::size_t)>& clashed, int* committed) {
   int kept = 0;
   if (committed == nullptr) committed = &kept;
   *committed = 0;
   if (!usable_) return std::nullopt;
   Statements& s = statements();
   std::vector<GameRecord> batch;
+  std::size_t given = 0;  // the games of the batches before this one
   for (;;) {
     // Read before the transaction begins: a slow source never keeps
     // another copy of the game waiting.
@@ -747,20 +750,37 @@ std::optional<int> HistoryStore::merge(const std::function<std::optional<GameRec
     }
     if (batch.empty()) return *committed;
     int added = 0;
+    std::vector<std::size_t> clashes;
     const bool written = write([&](QSqlQuery&, QSqlError& why) {
-      for (const GameRecord& game : batch) {
+      clashes.clear();
+      for (std::size_t n = 0; n < batch.size(); ++n) {
+        const GameRecord& game = batch[n];
         s.known.addBindValue(QString::fromStdString(game.id));
         if (!s.known.exec()) return (why = s.known.lastError()), false;
         const bool known = s.known.next();
         s.known.finish();
-        if (known) continue;
-        if (!saveIn(game, true, why)) return false;
+        if (known) {
+          std::optional<GameRecord> stored;
+          const bool read = gamesWhere(QStringLiteral("WHERE g.uid = ?"), {QString::fromStdString(game.id)}, {},
+                                       [&stored](GameRecord&& g) { return (stored = std::move(g)), false; });
+          if (!read || !stored) return (why = QSqlError(lastProblem_, {}, QSqlError::StatementError)), false;
+          if (*stored == game || playedOn(game, *stored)) continue;
+          if (!playedOn(*stored, game)) {
+            clashes.push_back(given + n);
+            continue;
+          }
+        }
+        if (!saveIn(game, !known, why)) return false;
         ++added;
       }
       return true;
     });
     if (!written) return std::nullopt;
+    if (clashed) {
+      for (const std::size_t n : clashes) clashed(n);
+    }
     *committed += added;
+    given += batch.size();
   }
 }
 

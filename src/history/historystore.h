@@ -92,12 +92,17 @@ class HistoryStore {
   // problem set, when it could not.
   bool save(const GameRecord& game);
   // Adds the games not stored yet, by id, taking each from `next` until it
-  // gives none; a stored game stays as it is. A transaction holds a few
-  // hundred games, so that another copy of the game never waits long.
-  // Returns how many were added, or nothing when the database failed; the
-  // batches before the failure stay, and `committed`, when given, counts
-  // their games.
-  std::optional<int> merge(const std::function<std::optional<GameRecord>()>& next, int* committed = nullptr);
+  // gives none. A stored game stays as it is, unless it is unfinished and
+  // the one given is that game played on, which replaces it; a game given
+  // with the id of a stored one that it does not carry on or lead up to is
+  // a clash, told to `clashed` by its place among the games given (0 for
+  // the first), and changes nothing. A transaction holds a few hundred
+  // games, so that another copy of the game never waits long. Returns how
+  // many were added or carried on, or nothing when the database failed;
+  // the batches before the failure stay, and `committed`, when given,
+  // counts their games.
+  std::optional<int> merge(const std::function<std::optional<GameRecord>()>& next,
+                           const std::function<void(std::size_t)>& clashed = {}, int* committed = nullptr);
   std::optional<int> merge(const std::vector<GameRecord>& games);
 
   // Every game, oldest first; or with `id`, that game alone if it is kept.

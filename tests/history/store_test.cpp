@@ -424,6 +424,99 @@ TEST_F(Store, KeepingNoRecordStoresNothingMore) {
   EXPECT_EQ(HistoryStore(path()).games().size(), 1u);
 }
 
+// The game `whole` as it stood after `entries` entries and the first roll
+// of the turn after them.
+GameRecord begun(const GameRecord& whole, int entries) {
+  GameRecord game = whole;
+  game.turns.resize(static_cast<std::size_t>(entries) + 1);
+  Turn& now = game.turns.back();
+  now = {.rolls = {now.rolls.front()}};
+  rules::Card card{};
+  for (const Turn& t : game.turns) {
+    if (t.entry) card[*t.entry] = t.points;
+  }
+  game.total = rules::grandTotal(card);
+  game.bonus = rules::bonus(rules::upperSum(card));
+  game.finished = false;
+  game.ended.reset();
+  game.place.reset();
+  return game;
+}
+
+// An import carries on a game kept unfinished, takes an earlier state of a
+// kept game as kept, and names a game that only shares a kept one's id.
+TEST_F(Store, AnImportCarriesOnAnUnfinishedGameAndNamesAClashOfIds) {
+  std::mt19937 random(3);
+  const GameRecord whole = test::randomGame(random, kRows, "same", "2026-12-17T04:15:02Z");
+  const GameRecord other = test::randomGame(random, kRows, "same", "2026-12-17T04:15:02Z");
+  const GameRecord fresh = test::randomGame(random, kRows, "fresh", "2026-12-18T04:15:02Z");
+  const struct {
+    const char* what;
+    GameRecord kept;
+    GameRecord imported;
+    bool carriedOn;
+  } cases[] = {
+      {"the game finished", begun(whole, 5), whole, true},
+      {"the game played on", begun(whole, 5), begun(whole, 9), true},
+      {"within a turn", begun(whole, 5),
+       [&] {
+         GameRecord later = begun(whole, 5);
+         later.turns.back() = whole.turns[5];
+         later.turns.back().entry.reset();
+         later.turns.back().points = 0;
+         return later;
+       }(),
+       true},
+      {"an earlier state", whole, begun(whole, 5), false},
+      {"the same", begun(whole, 5), begun(whole, 5), false},
+      {"another game", begun(whole, 5), other, false},
+      {"a finished one changed", whole, other, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(path());
+    HistoryStore store(path());
+    ASSERT_TRUE(store.save(c.kept));
+    std::vector<std::size_t> clashes;
+    const std::vector<GameRecord> incoming = {fresh, c.imported};
+    auto next = incoming.begin();
+    const std::optional<int> added = store.merge(
+        [&]() -> std::optional<GameRecord> {
+          if (next == incoming.end()) return std::nullopt;
+          return *next++;
+        },
+        [&](std::size_t nth) { clashes.push_back(nth); });
+    const bool clash = !c.carriedOn && c.kept != c.imported && !playedOn(c.imported, c.kept);
+    EXPECT_EQ(added, c.carriedOn ? 2 : 1);
+    EXPECT_EQ(clashes, clash ? std::vector<std::size_t>{1} : std::vector<std::size_t>{});
+    EXPECT_EQ(store.games(std::string("same")), std::vector<GameRecord>{c.carriedOn ? c.imported : c.kept});
+  }
+
+  // On the command line a clash is told by its line.
+  {
+    HistoryStore store(path(QStringLiteral("b.sqlite")));
+    store.save(begun(whole, 5));
+  }
+  QFile file(path(QStringLiteral("other.jsonl")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(writeJsonLines(file, {whole, fresh}));
+  file.close();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), file.fileName(), path(QStringLiteral("b.sqlite"))),
+            0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kor-vex: games added: 2, already kept: 0\n");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(writeJsonLines(file, {fresh, other}));
+  file.close();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), file.fileName(), path(QStringLiteral("b.sqlite"))),
+            2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kor-vex: line 2: a game with this id is kept with other turns; both are left as they are\n"
+            "kor-vex: games added: 0, already kept: 1\n");
+  EXPECT_EQ(HistoryStore(path(QStringLiteral("b.sqlite"))).games(std::string("same")), std::vector<GameRecord>{whole});
+}
+
 TEST_F(Store, ExportThenImportIntoAnEmptyHistoryGivesTheSameGames) {
   const std::vector<GameRecord> games = someGames(9);
   {

@@ -175,9 +175,9 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   summaryLayout->addWidget(figures_);
   summaryLayout->addWidget(tableOf(spreads_, tr("Totals of finished games")));
   summaryLayout->addWidget(tableOf(rows_, tr("Rows of the score card")), 1);
-  levels_ = new TableModel(
-      {tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"), tr("Win rate (%)"), tr("Your mean place")},
-      this);
+  levels_ = new TableModel({tr("Computer level"), tr("Played"), tr("Won"), tr("Tied"), tr("Lost"), tr("Win rate (%)"),
+                            tr("Your mean place")},
+                           this);
   auto* levelsView = tableOf(levels_, tr("Against the computer"));
   // A line a level: no more room than its lines take.
   levelsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -395,7 +395,8 @@ void StatisticsWindow::showGames() {
       case 4: {
         QStringList players;
         for (const OpponentResult& o : g.opponents) {
-          players << tr("%1 (%2): %3").arg(QString::fromStdString(o.name), levelName(o.level), QString::number(o.total));
+          players
+              << tr("%1 (%2): %3").arg(QString::fromStdString(o.name), levelName(o.level), QString::number(o.total));
         }
         return players.join(tr(", "));
       }
@@ -605,13 +606,19 @@ QString StatisticsWindow::importGames(const QString& file) {
     std::size_t refused = 0;
     int read = 0;
     int committed = 0;
+    const auto refuse = [&](const std::string& error) {
+      if (refused++ < kTold) refusals.push_back(error);
+    };
+    int clashes = 0;
     const std::optional<int> added = store.merge(
         [&]() -> std::optional<GameRecord> {
-          std::optional<GameRecord> game = reader.next([&](const std::string& error) {
-            if (refused++ < kTold) refusals.push_back(error);
-          });
+          std::optional<GameRecord> game = reader.next(refuse);
           if (game) ++read;
           return game;
+        },
+        [&](std::size_t nth) {
+          refuse(reader.clash(nth));
+          ++clashes;
         },
         &committed);
     if (!added && committed > 0) {
@@ -619,7 +626,7 @@ QString StatisticsWindow::importGames(const QString& file) {
     } else if (!added) {
       said = tr("Nothing was imported: %1").arg(store.lastProblem());
     } else {
-      said = tr("Games added: %1; already kept: %2.").arg(*added).arg(read - *added);
+      said = tr("Games added: %1; already kept: %2.").arg(*added).arg(read - *added - clashes);
     }
     for (const std::string& error : refusals) {
       said += QLatin1Char('\n') + tr("Not read: %1").arg(QString::fromStdString(error));
