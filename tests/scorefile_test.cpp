@@ -28,6 +28,7 @@
 
 #include "core/recordbytes.h"
 #include "fixture.h"
+#include "history/historystore.h"
 #include "ui/platform/quitsignals.h"
 #include "ui/runtime/randomsource.h"
 #include "ui/runtime/records.h"
@@ -293,6 +294,36 @@ TEST_F(ScoreFileTest, UnloadStoresOneNewOffset) {
     EXPECT_EQ(runtime_->random.state(), expected.state());
     EXPECT_TRUE(services_.boxes.empty());
   }
+}
+
+// A signal to end while the name is asked: the total goes onto the list as
+// a Cancel leaves it, with no name, the game is kept finished and in its
+// place, its end told before it is left, and nothing more is asked.
+TEST_F(ScoreFileTest, AQuitAtTheNamePromptKeepsTheTotalAndTheFinishedGame) {
+  const QString history = QDir::current().absoluteFilePath(QStringLiteral("history.sqlite"));
+  keepHistory(history);
+  startWith(scoreFile(listRecords({place(20, "Di")})));
+  std::vector<GameEvent::Kind> told;
+  QObject::connect(&window(), &frmPlay::happened, [&told](const GameEvent& e) { told.push_back(e.kind); });
+  services_.typedNames = {QStringLiteral("Never")};
+  services_.whileAsking = [this] {
+    const QuitSignals quitSignals(&window());
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }));
+    services_.typedNames.clear();
+  };
+
+  endGameWithTotal(25);
+  expectStored({place(25, ""), place(20, "Di")});
+  EXPECT_TRUE(services_.boxes.empty());
+  ASSERT_GE(told.size(), 2U);
+  EXPECT_EQ(told[told.size() - 2], GameEvent::Kind::kGameOver);
+  EXPECT_EQ(told.back(), GameEvent::Kind::kLeft);
+  recorder_->flush();
+  const std::vector<GameRecord> games = history::HistoryStore(history).games();
+  ASSERT_EQ(games.size(), 1U);
+  EXPECT_TRUE(games[0].finished);
+  EXPECT_EQ(games[0].place, 1);
 }
 
 // Every New Game stores a new offset and starts a window that burns it; the

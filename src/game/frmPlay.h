@@ -94,6 +94,8 @@ class frmPlay : public QMainWindow, private WindowState {
   // game/lifecycle.cpp
   void startSequence();
   void unloadStep();
+  // A quit of the program: the window closed, a signal, the session's end.
+  void quit();
   void newGame();
   void fileMenu(int index);
 
@@ -228,6 +230,12 @@ class frmPlay : public QMainWindow, private WindowState {
   // tells them once the controls show them.
   std::vector<GameEvent> rolled_;
   bool unloaded_ = false;
+  // The program is quitting: the name for the list is not asked, and no
+  // box asks anything about the score file.
+  bool quitting_ = false;
+  // The name for the list is being asked: a quit meanwhile waits for the
+  // total to reach the list before the file is closed.
+  bool askingName_ = false;
   // The caption colours a command works out, set on the labels once at its
   // end, so a caption that ends the command unchanged is not repainted.
   std::array<QColor, kRows> captionColours_;

@@ -37,13 +37,14 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent)
   // Once the window is shown, so the opponents' window can stand beside it.
   QTimer::singleShot(0, this, &frmPlay::startOpponents);
   // A quit that closes no window, as at the end of a desktop session.
-  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::unloadStep);
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmPlay::quit);
 }
 
 frmPlay::~frmPlay() = default;
 
 void frmPlay::startSequence() {
   unloaded_ = false;
+  quitting_ = false;
   Timer1->stop();
   posit = 1;
   startFaces();
@@ -55,11 +56,16 @@ void frmPlay::startSequence() {
 }
 
 void frmPlay::unloadStep() {
-  if (unloaded_) return;
+  if (unloaded_ || askingName_) return;
   unloaded_ = true;
   endBeforeLeaving();
   tell(game_.event({.kind = GameEvent::Kind::kLeft}));
   storeOffset();
+}
+
+void frmPlay::quit() {
+  quitting_ = true;
+  unloadStep();
 }
 
 // The window is built afresh in place: every control takes back the
@@ -91,7 +97,7 @@ void frmPlay::fileMenu(int index) {
 }
 
 void frmPlay::closeEvent(QCloseEvent* event) {
-  unloadStep();
+  quit();
   event->accept();
 }
 

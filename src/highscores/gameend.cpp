@@ -28,8 +28,14 @@ void frmPlay::keepTotal() {
   const int final = game_.total();
   std::optional<std::string> name;
   if (placeFor(readList(), final)) {
-    const QString typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
-                                                      tr("You made the high score list!"));
+    // A quit, before the box or while it is open, is taken as its Cancel.
+    QString typed;
+    if (!quitting_) {
+      askingName_ = true;
+      typed = runtime_.services->inputBox(this, tr("Congratulations!  What is your name?"),
+                                          tr("You made the high score list!"));
+      askingName_ = false;
+    }
     name = fitName(typed).toUtf8().toStdString();
   }
   // The list is taken afresh from the file just before it is written, so a
@@ -44,10 +50,12 @@ void frmPlay::keepTotal() {
   tell(over);
   // Until it is saved the new entry is only on screen, so the player may set
   // the file right and try again.
-  while (!error.empty() && reportUnsavedList(error)) {
+  while (!error.empty() && !quitting_ && reportUnsavedList(error)) {
     error = writeList(final, name, list, place);
     showList(list);
   }
+  // The quit that came while the name was asked.
+  if (quitting_) unloadStep();
 }
 
 bool frmPlay::reportUnsavedList(const std::string& error) {

@@ -1,5 +1,8 @@
 #include "history/recordbuilder.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace korvex::history {
 
 Turn& RecordBuilder::turn(int number) {
@@ -17,6 +20,12 @@ bool RecordBuilder::noteOpponents(std::vector<OpponentResult> opponents) {
 bool RecordBuilder::apply(const GameEvent& event, const std::string& now, const std::string& newId) {
   using Kind = GameEvent::Kind;
   const bool playing = record_ && !record_->finished && !record_->ended;
+  // The end comes after the list has taken the total, maybe after a quit at
+  // the name prompt: it adds the place to the game the last entry finished.
+  if (event.kind == Kind::kGameOver && record_ && record_->finished && !record_->place) {
+    record_->place = event.place;
+    return event.place.has_value();
+  }
   switch (event.kind) {
     case Kind::kNewGame:
       record_.reset();
@@ -53,6 +62,11 @@ bool RecordBuilder::apply(const GameEvent& event, const std::string& now, const 
     t.entry = event.row;
     t.scratch = event.scratch;
     t.points = event.points;
+    // The entry that fills the card finishes the game, whatever comes after.
+    if (std::ranges::all_of(view.filled, std::identity())) {
+      record_->finished = true;
+      record_->ended = now;
+    }
   } else {
     record_->finished = true;
     record_->ended = now;

@@ -82,6 +82,30 @@ TEST(RecordBuilder, TheEndTakesTimePlaceAndBonus) {
   EXPECT_FALSE(b.apply({.kind = Kind::kLeft}, "2026-12-17T05:00:00Z", "y"));
 }
 
+// The entry that fills the card finishes the game: a quit at the name
+// prompt tells "left" before the end, and a kill tells nothing more.
+TEST(RecordBuilder, TheLastEntryFinishesTheGameAndTheEndAddsThePlace) {
+  for (const bool quitAtThePrompt : {false, true}) {
+    SCOPED_TRACE(quitAtThePrompt);
+    RecordBuilder b;
+    b.apply(rolled(1, 1, {6, 6, 6, 6, 6}), "2026-12-17T04:15:02Z", "g");
+    GameEvent last = entered(13, kChance, 30, false, 250, 60);
+    last.view.filled.fill(true);
+    EXPECT_TRUE(b.apply(last, "2026-12-17T04:30:00Z", "x"));
+    EXPECT_TRUE(b.record()->finished);
+    EXPECT_EQ(b.record()->ended, "2026-12-17T04:30:00Z");
+    EXPECT_EQ(b.record()->bonus, 35);
+    if (quitAtThePrompt) {
+      EXPECT_FALSE(b.apply({.kind = Kind::kLeft, .turn = 13}, "2026-12-17T04:31:00Z", "y"));
+    }
+    EXPECT_TRUE(b.apply({.kind = Kind::kGameOver, .turn = 13, .place = 2}, "2026-12-17T04:32:00Z", "z"));
+    EXPECT_TRUE(b.record()->finished);
+    EXPECT_EQ(b.record()->place, 2);
+    EXPECT_EQ(b.record()->ended, "2026-12-17T04:30:00Z");
+    EXPECT_EQ(b.record()->id, "g");
+  }
+}
+
 TEST(RecordJson, EveryGameReadsBackAsWritten) {
   std::mt19937 random(7);
   for (int turns = 0; turns <= kRows; ++turns) {
