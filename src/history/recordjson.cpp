@@ -4,8 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
+#include "advisor/player.h"
 #include "game/playable.h"
 #include "history/jsonstring.h"
 #include "ui/runtime/playername.h"
@@ -73,6 +75,19 @@ bool madeOf(const QString& text, qsizetype most, Allowed allowed) {
   return !text.isEmpty() && text.size() <= most && std::all_of(text.begin(), text.end(), allowed);
 }
 
+// Whether the digits of a time shaped as 2026-12-17T04:15:02Z name a day of
+// its month and a time on the clock.
+bool exists(const QString& time) {
+  const auto number = [&time](qsizetype at, qsizetype digits) {
+    unsigned n = 0;
+    for (qsizetype i = at; i < at + digits; ++i) n = n * 10 + (time[i].unicode() - u'0');
+    return n;
+  };
+  const std::chrono::year_month_day day{std::chrono::year(static_cast<int>(number(0, 4))),
+                                        std::chrono::month(number(5, 2)), std::chrono::day(number(8, 2))};
+  return day.ok() && number(11, 2) < 24 && number(14, 2) < 60 && number(17, 2) < 60;
+}
+
 std::string timestamp(const QJsonValue& value, const char* key) {
   // 2026-12-17T04:15:02Z: digits but at the marks' places.
   static constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
@@ -81,7 +96,7 @@ std::string timestamp(const QJsonValue& value, const char* key) {
                       std::equal(kShape.begin(), kShape.end(), text.begin(), [](char want, QChar c) {
                         return want == '0' ? c >= u'0' && c <= u'9' : c == QLatin1Char(want);
                       });
-  if (!value.isString() || !shaped) {
+  if (!value.isString() || !shaped || !exists(text)) {
     refuse(std::string(key) + " is not a UTC time such as 2026-12-17T04:15:02Z");
   }
   return text.toStdString();
@@ -128,7 +143,7 @@ Turn readTurn(const QJsonObject& o) {
   return turn;
 }
 
-OpponentResult readOpponent(const QJsonValue& value) {
+OpponentResult readOpponent(const QJsonValue& value, const rules::Parameters& played) {
   if (!value.isObject()) refuse("an opponent is not an object");
   const QJsonObject o = value.toObject();
   const QJsonValue name = o.value(QLatin1String("name"));
@@ -136,11 +151,14 @@ OpponentResult readOpponent(const QJsonValue& value) {
     refuse("an opponent's name is not 1 to 24 characters without control characters or spaces at its ends");
   }
   const QJsonValue level = o.value(QLatin1String("level"));
-  if (!level.isString() || !madeOf(level.toString(), 16, [](QChar c) { return c >= u'a' && c <= u'z'; })) {
-    refuse("an opponent's level is not 1 to 16 small letters");
+  const std::string levelId = level.toString().toStdString();
+  if (!level.isString() || !advisor::levelNamed(levelId)) {
+    std::string known;
+    for (const advisor::LevelInfo& info : advisor::kLevels) known += (known.empty() ? "" : ", ") + std::string(info.id);
+    refuse("an opponent's level is not one of " + known);
   }
-  return {name.toString().toStdString(), level.toString().toStdString(),
-          whole(o.value(QLatin1String("total")), "an opponent's total", 0, 100000)};
+  return {name.toString().toStdString(), levelId,
+          whole(o.value(QLatin1String("total")), "an opponent's total", 0, rules::highestTotal(played))};
 }
 
 GameRecord readRecord(const QJsonObject& o) {
@@ -186,13 +204,16 @@ GameRecord readRecord(const QJsonObject& o) {
   }
 
   const QJsonArray turns = array(o.value(QLatin1String("turns")), "turns", kRows);
+  // A game is recorded from its first roll or entry.
+  if (turns.isEmpty()) refuse("turns is empty");
   for (const auto& t : turns) {
     if (!t.isObject()) refuse("a turn is not an object");
     r.turns.push_back(readTurn(t.toObject()));
   }
   if (const auto why = whyNotPlayable(r)) refuse(*why);
-  if (r.finished && (r.turns.size() != kRows || !r.turns.back().entry))
-    refuse("a finished game does not fill every row");
+  const bool full = r.turns.size() == kRows && r.turns.back().entry;
+  if (r.finished && !full) refuse("a finished game does not fill every row");
+  if (!r.finished && full) refuse("a game fills every row but is not finished");
 
   rules::Card card{};
   for (const Turn& t : r.turns) {
@@ -208,7 +229,7 @@ GameRecord readRecord(const QJsonObject& o) {
   const QJsonValue opponents = o.value(QLatin1String("opponents"));
   const QJsonArray opponentList = opponents.isUndefined() ? QJsonArray() : array(opponents, "opponents", 3);
   for (const auto& opponent : opponentList) {
-    r.opponents.push_back(readOpponent(opponent));
+    r.opponents.push_back(readOpponent(opponent, r.rules));
   }
   return r;
 }

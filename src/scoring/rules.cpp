@@ -108,4 +108,25 @@ int grandTotal(const Card& card, const Parameters& rules) {
   return std::accumulate(card.begin(), card.end(), 0) + bonus(upperSum(card), rules);
 }
 
+int highestTotal(const Parameters& rules) {
+  // A row takes its worth or nothing, whatever the rules say qualifies, and
+  // the total rises with every row: the best worth of each row over every
+  // roll bounds them all.
+  static const Card best = [] {
+    Card card{};
+    constexpr int kRolls = 6 * 6 * 6 * 6 * 6;
+    for (int roll = 0; roll < kRolls; ++roll) {
+      Dice dice{};
+      for (int die = 0, rest = roll; die < 5; ++die, rest /= 6) dice[static_cast<std::size_t>(die)] = 1 + rest % 6;
+      const FaceCounts counts = countFaces(dice);
+      for (int row = 0; row < kRows; ++row) {
+        card[static_cast<std::size_t>(row)] =
+            std::max(card[static_cast<std::size_t>(row)], worth(static_cast<Row>(row), counts));
+      }
+    }
+    return card;
+  }();
+  return grandTotal(best, rules);
+}
+
 }  // namespace korvex::rules

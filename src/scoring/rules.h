@@ -48,6 +48,9 @@ bool isUpper(Row row);
 int upperSum(const Card& card);
 int bonus(int upperSum, const Parameters& rules = kGameRules);
 int grandTotal(const Card& card, const Parameters& rules = kGameRules);
+// The highest total a card can reach: each row at the most that five dice
+// are worth there, and the bonus of that upper sum.
+int highestTotal(const Parameters& rules = kGameRules);
 
 // A player's place among other players, whose totals `totalOf` reads: 1,
 // and one more for each higher total, so that equal totals share a place.

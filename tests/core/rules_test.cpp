@@ -55,5 +55,13 @@ TEST(Rules, BonusNeedsAnUpperSumAbove52AndCountsOnce) {
   EXPECT_EQ(bonus(53, Parameters{.bonusAbove = 62}), 0);
 }
 
+// Five sixes in every upper row (105) and the bonus, five sixes in 3 and 4
+// of a Kind and Chance, and each pattern's worth.
+TEST(Rules, TheHighestTotalIsEveryRowAtItsBestAndTheBonus) {
+  EXPECT_EQ(highestTotal(), 105 + 35 + 3 * 30 + 25 + 30 + 40 + 50);
+  EXPECT_EQ(highestTotal(Parameters{.bonusAbove = 105}), 105 + 3 * 30 + 25 + 30 + 40 + 50);
+  EXPECT_EQ(highestTotal(Parameters{.bonusPoints = 1000}), 105 + 1000 + 3 * 30 + 25 + 30 + 40 + 50);
+}
+
 }  // namespace
 }  // namespace korvex::rules

@@ -106,9 +106,11 @@ TEST(RecordBuilder, TheLastEntryFinishesTheGameAndTheEndAddsThePlace) {
   }
 }
 
+// A game is recorded from its first roll or entry: every game the program
+// writes has a turn.
 TEST(RecordJson, EveryGameReadsBackAsWritten) {
   std::mt19937 random(7);
-  for (int turns = 0; turns <= kRows; ++turns) {
+  for (int turns = 1; turns <= kRows; ++turns) {
     GameRecord game = test::randomGame(random, turns, "id-" + std::to_string(turns), "2026-01-02T03:04:05Z");
     game.place = turns == kRows ? std::optional<int>(turns % 10 + 1) : std::nullopt;
     const std::string line = toJson(game);
@@ -142,6 +144,12 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
   GameRecord alone = test::randomGame(random, 2, "ok", "2026-12-17T04:15:02Z");
   alone.opponents.clear();
   const std::string good = toJson(alone);
+  GameRecord none = alone;
+  none.turns.clear();
+  none.total = 0;
+  none.bonus = 0;
+  GameRecord fullButUnfinished = test::randomGame(random, kRows, "full", "2026-12-17T04:15:02Z");
+  fullButUnfinished.finished = false;
   auto with = [&](const std::string& from, const std::string& to) {
     std::string line = good;
     const auto at = line.find(from);
@@ -158,6 +166,11 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
       {with("\"version\": 1", "\"version\": 2"), "version 2 is newer"},
       {with("\"id\": \"ok\"", "\"id\": \"a'; DROP TABLE games; --\""), "id is not"},
       {with("\"started\": \"2026-12-17T04:15:02Z\"", "\"started\": \"yesterday\""), "started is not a UTC time"},
+      {with("\"started\": \"2026-12-17T04:15:02Z\"", "\"started\": \"2026-99-99T99:99:99Z\""),
+       "started is not a UTC time"},
+      {with("\"ended\": null", "\"ended\": \"2026-99-99T99:99:99Z\""), "ended is not a UTC time"},
+      {toJson(none), "turns is empty"},
+      {toJson(fullButUnfinished), "fills every row but is not finished"},
       {with("\"rolls\": [[", "\"rolls\": [[7, 1, 1, 1, 1], ["), "a die"},
       {with("\"total\": ", "\"total\": 1"), "total or bonus does not match"},
       {with("\"finished\": false", "\"finished\": true"), "does not fill every row"},
@@ -169,6 +182,12 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
        "an opponent's level is not"},
       {with("\"place\": null", "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"good\"}]"),
        "an opponent's total"},
+      {with("\"place\": null",
+            "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"grandmaster\", \"total\": 1}]"),
+       "an opponent's level is not one of beginner, casual, good, perfect"},
+      {with("\"place\": null",
+            "\"place\": null, \"opponents\": [{\"name\": \"A\", \"level\": \"good\", \"total\": 99999}]"),
+       "an opponent's total is not"},
       {with("\"place\": null", "\"place\": null, \"opponents\": [1, 2, 3, 4]"), "opponents"},
       {with("\"place\": null",
             "\"place\": null, \"opponents\": [{\"name\": \"A\\u001b[31m\", \"level\": \"good\", \"total\": 1}]"),
@@ -179,6 +198,50 @@ TEST(RecordJson, RefusesWhatItCannotReadAndSaysWhy) {
     EXPECT_FALSE(parsed.record) << c.line;
     EXPECT_NE(parsed.error.find(c.why), std::string::npos) << parsed.error << " / " << c.why;
     EXPECT_LT(parsed.error.size(), 120u) << "quotes no more than a field's name";
+  }
+}
+
+// A time is read when its day is in its month and its hour, minute and
+// second are on a clock, at the start and at the end alike.
+TEST(RecordJson, ATimeIsReadOnlyWhenItExists) {
+  std::mt19937 random(3);
+  const GameRecord game = test::randomGame(random, kRows, "t", "2026-12-17T04:15:02Z");
+  const struct {
+    const char* time;
+    bool exists;
+  } cases[] = {
+      {"2028-02-29T23:59:59Z", true},  {"2000-02-29T00:00:00Z", true},  {"2026-02-29T12:00:00Z", false},
+      {"1900-02-29T12:00:00Z", false}, {"2026-04-31T12:00:00Z", false}, {"2026-00-10T12:00:00Z", false},
+      {"2026-12-00T12:00:00Z", false}, {"2026-13-01T12:00:00Z", false}, {"2026-12-17T24:00:00Z", false},
+      {"2026-12-17T04:60:00Z", false}, {"2026-12-17T04:15:60Z", false},
+  };
+  for (const auto& c : cases) {
+    for (const bool atStart : {true, false}) {
+      GameRecord timed = game;
+      (atStart ? timed.started : *timed.ended) = c.time;
+      const ParsedRecord parsed = fromJson(QByteArray::fromStdString(toJson(timed)));
+      EXPECT_EQ(parsed.record.has_value(), c.exists) << c.time << ": " << parsed.error;
+    }
+  }
+}
+
+// An opponent's total is one a card can reach under the record's rules.
+TEST(RecordJson, AnOpponentsTotalIsOneACardCanReach) {
+  std::mt19937 random(3);
+  for (const rules::Parameters& played : {rules::kGameRules, rules::Parameters{.bonusPoints = 0},
+                                          rules::Parameters{.bonusAbove = -1, .bonusPoints = 1000}}) {
+    GameRecord game = test::randomGame(random, 1, "o", "2026-12-17T04:15:02Z");
+    game.rules = played;
+    rules::Card card{};
+    card[*game.turns[0].entry] = game.turns[0].points;
+    game.bonus = rules::bonus(rules::upperSum(card), played);
+    game.total = rules::grandTotal(card, played);
+    const int highest = rules::highestTotal(played);
+    game.opponents = {{"Ada", "perfect", highest}};
+    const ParsedRecord reached = fromJson(QByteArray::fromStdString(toJson(game)));
+    EXPECT_TRUE(reached.record) << highest << ": " << reached.error;
+    game.opponents[0].total = highest + 1;
+    EXPECT_FALSE(fromJson(QByteArray::fromStdString(toJson(game))).record) << highest + 1;
   }
 }
 

@@ -46,7 +46,7 @@ set(may_use
   "advisor=rules game_values"
   "advisor_cli=advisor rules game_values records"
   "match=rules advisor"
-  "records=rules runtime game_values"
+  "records=rules runtime advisor game_values"
   "history=rules runtime advisor game_values records"
   "window=rules runtime art game advisor match game_values records history generated")
 
