@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "fixture.h"
 #include "history/historystore.h"
@@ -455,6 +456,38 @@ TEST(OpponentChoiceFile, WhatIsLeftOutIsSaidAndAFailedWriteIsTold) {
   const QString taken = folder.filePath(QStringLiteral("folder.conf"));
   ASSERT_TRUE(QDir().mkpath(taken));
   EXPECT_FALSE(writeOpponentChoice(taken, read));
+}
+
+// What the file holds that is refused is quoted with its control characters
+// escaped, and a count of players that is none or a file that is not
+// settings is told as the rest is.
+TEST(OpponentChoiceFile, WhatIsRefusedIsToldWithItsControlCharactersEscaped) {
+  QTemporaryDir folder;
+  const struct {
+    QByteArray written;
+    const char* told;
+  } cases[] = {
+      {"[opponents]\nspeed=\"\\x1b]0;title\\x7\"\n", R"(the pace "\x1b]0;title\x07" is not)"},
+      {"[opponents]\nsize=1\n1\\level=\"go\\x9bod\\x7f\\n\"\n", R"("go\u009bod\x7f\n" is not a level)"},
+      {"[opponents]\nsize=-7\n1\\level=good\n", R"("-7" is not a number of players)"},
+      {"[opponents]\nsize=two\n", R"("two" is not a number of players)"},
+      {QByteArray("\177ELF\2\1\1\0\0\0\0\33]0;title\7", 21), "not settings text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    // A file of its own for each, as a process reads a file it has read once from memory.
+    const QString file = folder.filePath(QStringLiteral("%1.conf").arg(&c - cases));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(c.written);
+    written.close();
+    QString why;
+    readOpponentChoice(file, &why);
+    const std::string shown = testing::PrintToString(why.toStdString());
+    EXPECT_NE(why.indexOf(QLatin1String(c.told)), -1) << shown;
+    EXPECT_TRUE(std::none_of(why.begin(), why.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+        << shown;
+  }
 }
 
 // Fewer players chosen keep the others' names and levels in the file for a

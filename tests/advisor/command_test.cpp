@@ -312,6 +312,36 @@ TEST_F(WholeTableCommand, RelativeCacheHomeIsIgnored) {
   }
 }
 
+// What a message quotes of its input reaches the terminal with its control
+// characters escaped, wherever the command quotes it, and is cut between
+// characters.
+TEST_F(WholeTableCommand, QuotedInputReachesTheTerminalEscaped) {
+  const struct {
+    std::string arguments;
+    std::string input;
+    std::string shown;
+  } cases[] = {
+      {"", "1111111111111 0 1 1 2 \x1b]0;title\x07 4 5\n", R"(die 3 is not a number: \x1b]0;title\x07)"},
+      {"", "1111111111111 \x9bJ 1 1 2 3 4 5\n", R"(UPPER is not a number: \x9bJ)"},
+      {"", "1111111111111 0 1 1 2 " + std::string(31, 'x') + "\u00e9yy 4 5\n", std::string(31, 'x') + "...\n"},
+      {"'--\x1b[2J\n'", "", R"(unknown option --\x1b[2J\n ()"},
+      {"--simulate 'good\xc2\x9b\x7f'", "", R"(not good\u009b\x7f)"},
+      {"--simulate 'C:\\x1b'", "", R"(not C:\\x1b)"},
+      {"--review 'games\x1b[8m.jsonl'", "", R"(cannot read games\x1b[8m.jsonl: )"},
+  };
+  std::string controls;
+  for (int byte = 0; byte < 0xa0; ++byte) {
+    if (byte < 0x20 || byte >= 0x7f) controls += static_cast<char>(byte);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const auto result = run(c.input, c.arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find(c.shown), std::string::npos) << testing::PrintToString(result.err);
+    EXPECT_EQ(result.err.find_first_of(controls), result.err.size() - 1) << testing::PrintToString(result.err);
+  }
+}
+
 // The figures the command writes for a recorded game are the analysis's own,
 // and a record that is no game under its rules is named by its line.
 TEST_F(WholeTableCommand, ReviewWritesEachGamesAnalysis) {

@@ -14,6 +14,7 @@ set(layer_of
   "=window"
   "scoring/rules.=rules"
   "scoring/rows.h=rules"
+  "text/=rules"
   "ui/runtime/=runtime"
   "highscores/scorelist.=runtime"
   "game/rolloffset.=runtime"

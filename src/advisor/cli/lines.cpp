@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "text/printable.h"
+
 namespace korvex::advisor::cli {
 
 namespace {
@@ -91,7 +93,11 @@ LineRead readLine(std::istream& in, std::string& line) {
 }
 
 std::string quoted(std::string_view field) {
-  return field.size() <= kQuotedChars ? std::string(field) : std::string(field.substr(0, kQuotedChars)) + "...";
+  if (field.size() <= kQuotedChars) return printable(field);
+  // Cut at a character's first byte, so that no half of one shows as bytes.
+  std::size_t cut = kQuotedChars;
+  while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80) --cut;
+  return printable(field.substr(0, cut)) + "...";
 }
 
 std::variant<Position, std::string> parsePosition(std::string_view line, const Advisor& advisor) {

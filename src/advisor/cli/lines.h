@@ -25,7 +25,8 @@ LineRead readLine(std::istream& in, std::string& line);
 std::string decimal(double value);
 void appendDecimal(std::string& out, double value);
 
-// `field` as a message quotes it: at most a few dozen characters.
+// `field` as a message quotes it: at most a few dozen characters, control
+// characters escaped.
 std::string quoted(std::string_view field);
 
 // `OPEN UPPER ROLLS D1 D2 D3 D4 D5`, OPEN being 13 of 0 or 1 in score-card

@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <array>
 
+#include "text/printable.h"
+
 namespace korvex {
 
 namespace {
 
 constexpr std::array<const char*, 3> kSpeedIds{"instant", "normal", "slow"};
+
+// A text of the file as a message quotes it.
+QString shown(const QString& text) { return QString::fromStdString(printable(text.toStdString())); }
 
 }  // namespace
 
@@ -31,14 +36,27 @@ OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
   if (settingsFile.isEmpty()) return choice;
   QSettings settings(settingsFile, QSettings::IniFormat);
   QStringList leftOut;
-  if (settings.status() != QSettings::NoError) leftOut << QStringLiteral("the file cannot be read");
+  // A section of the file is parsed, and its faults set the status, only as
+  // a value of it is asked for: the whole file is, for a status of it all.
+  static_cast<void>(settings.allKeys());
+  if (settings.status() == QSettings::FormatError) {
+    leftOut << QStringLiteral("the file holds what is not settings text");
+  } else if (settings.status() != QSettings::NoError) {
+    leftOut << QStringLiteral("the file cannot be read");
+  }
   const QVariant speed = settings.value(QStringLiteral("opponents/speed"));
   const auto* known = std::find_if(kSpeedIds.begin(), kSpeedIds.end(),
                                    [&speed](const char* id) { return speed.toString() == QLatin1String(id); });
   if (known != kSpeedIds.end()) {
     choice.speed = static_cast<ShowSpeed>(known - kSpeedIds.begin());
   } else if (speed.isValid()) {
-    leftOut << QStringLiteral("the pace \"%1\" is not one of instant, normal, slow").arg(speed.toString());
+    leftOut << QStringLiteral("the pace \"%1\" is not one of instant, normal, slow").arg(shown(speed.toString()));
+  }
+  const QVariant size = settings.value(QStringLiteral("opponents/size"));
+  bool whole = false;
+  const int sized = size.toInt(&whole);
+  if (size.isValid() && (!whole || sized < 0)) {
+    leftOut << QStringLiteral("\"%1\" is not a number of players").arg(shown(size.toString()));
   }
   const int count = settings.beginReadArray(QStringLiteral("opponents"));
   if (count > OpponentChoice::kMostOpponents) {
@@ -53,7 +71,7 @@ OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
     const QString levelId = levelKept.toString();
     const auto level = advisor::levelNamed(levelId.toStdString());
     if (!level) {
-      leftOut << QStringLiteral("player %1 is left out: \"%2\" is not a level").arg(seat + 1).arg(levelId);
+      leftOut << QStringLiteral("player %1 is left out: \"%2\" is not a level").arg(seat + 1).arg(shown(levelId));
       continue;
     }
     const QString kept = settings.value(QStringLiteral("name")).toString();
@@ -63,7 +81,7 @@ OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why) {
   }
   settings.endArray();
   if (why != nullptr && !leftOut.isEmpty()) {
-    *why = QStringLiteral("%1: %2.").arg(settingsFile, leftOut.join(QStringLiteral("; ")));
+    *why = QStringLiteral("%1: %2.").arg(shown(settingsFile), leftOut.join(QStringLiteral("; ")));
   }
   return choice;
 }

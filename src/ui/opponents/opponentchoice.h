@@ -42,7 +42,8 @@ QString opponentNameFor(int seat, const QString& typed);
 
 // The choice kept in the settings file; none when the file is missing, empty
 // or holds what this program did not write. What of it had to be left out or
-// changed is said in `why`, when given, as one sentence.
+// changed is said in `why`, when given, as one sentence that quotes the
+// file's texts with their control characters escaped.
 OpponentChoice readOpponentChoice(const QString& settingsFile, QString* why = nullptr);
 // False when the file could not be written.
 bool writeOpponentChoice(const QString& settingsFile, const OpponentChoice& choice);
