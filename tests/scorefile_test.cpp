@@ -39,6 +39,7 @@ namespace {
 constexpr char kFileName[] = "hscore.scr";
 const QString kPrompt = QStringLiteral("Congratulations!  What is your name?");
 const QString kPromptTitle = QStringLiteral("You made the high score list!");
+const char kLinkRefused[] = "it is a link, which the game never follows; it is left as it is";
 
 // ---- Byte fixtures -------------------------------------------------------
 
@@ -442,10 +443,11 @@ TEST_F(ScoreFileUnwritableTest, FifoOrDeviceInPlaceOfTheFile) {
   struct Case {
     const char* what;
     std::function<void()> make;
+    const char* reason;
   };
   const Case cases[] = {
-      {"FIFO", [] { ASSERT_EQ(::mkfifo(kFileName, 0600), 0); }},
-      {"link to /dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", kFileName), 0); }},
+      {"FIFO", [] { ASSERT_EQ(::mkfifo(kFileName, 0600), 0); }, "it is not a regular file"},
+      {"link to /dev/zero", [] { ASSERT_EQ(::symlink("/dev/zero", kFileName), 0); }, kLinkRefused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -456,8 +458,49 @@ TEST_F(ScoreFileUnwritableTest, FifoOrDeviceInPlaceOfTheFile) {
     ASSERT_EQ(::unlink(kFileName), 0);
     c.make();
     restartProgram();
-    playAndExpectOneReport(QStringLiteral("it is not a regular file"));
+    playAndExpectOneReport(QString::fromLatin1(c.reason));
     ::alarm(0);
+  }
+}
+
+// A link in place of the score file, or a text in its place, is left byte
+// for byte as it was through a whole run: the start, a game's end and the
+// exit. The game plays on and the game's end tells why.
+TEST_F(ScoreFileUnwritableTest, LinkOrForeignFileIsLeftAsItIs) {
+  std::string longNotes;
+  while (longNotes.size() < 6000) longNotes += "Line " + std::to_string(longNotes.size()) + " of my notes.\n";
+  longNotes.resize(6000);
+  struct Case {
+    const char* what;
+    std::string notes;
+    bool linked;  // the score file is a link to notes.txt, else notes.txt's bytes
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"link to a short text", "Call Ann.\n", true, kLinkRefused},
+      {"link to a 6,000-byte text", longNotes, true, kLinkRefused},
+      {"6,000-byte text", longNotes, false, "it is not a score file; it is left as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_.reset();
+    services_.boxes.clear();
+    services_.prompts.clear();
+    ASSERT_EQ(::unlink(kFileName), 0);
+    if (c.linked) {
+      std::ofstream("notes.txt", std::ios::binary | std::ios::trunc) << c.notes;
+      ASSERT_EQ(::symlink("notes.txt", kFileName), 0);
+    } else {
+      writeScoreFile(c.notes);
+    }
+    restartProgram();
+    playAndExpectOneReport(QString::fromLatin1(c.reason));
+    window().close();
+    EXPECT_TRUE(readScoreFile() == c.notes);
+    struct stat st {};
+    ASSERT_EQ(::lstat(kFileName, &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), c.linked);
+    ::unlink("notes.txt");
   }
 }
 

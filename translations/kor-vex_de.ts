@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>RecordFile</name>
+    <message>
+        <source>it is a link, which the game never follows; it is left as it is</source>
+        <translation>die Datei ist ein symbolischer Link, dem das Spiel nie folgt; sie bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>it is not a score file; it is left as it is</source>
+        <translation>die Datei ist keine Bestenlisten-Datei des Spiels; sie bleibt unverändert</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Aces</source>

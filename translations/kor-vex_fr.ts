@@ -36,6 +36,17 @@
     </message>
 </context>
 <context>
+    <name>RecordFile</name>
+    <message>
+        <source>it is a link, which the game never follows; it is left as it is</source>
+        <translation>le fichier est un lien symbolique, que le jeu ne suit jamais&#xa0;; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>it is not a score file; it is left as it is</source>
+        <translation>ce n’est pas un fichier de scores du jeu&#xa0;; il est laissé tel quel</translation>
+    </message>
+</context>
+<context>
     <name>Row</name>
     <message>
         <source>Aces</source>

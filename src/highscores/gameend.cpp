@@ -6,6 +6,7 @@
 #include "highscores/scorelist.h"
 #include "ui/platform/label.h"
 #include "ui/platform/services.h"
+#include "ui/runtime/recordfile.h"
 #include "ui/runtime/textfit.h"
 
 namespace korvex {
@@ -61,8 +62,7 @@ void frmPlay::keepTotal() {
 bool frmPlay::reportUnsavedList(const std::string& error) {
   const QString path = scoreFilePath();
   return runtime_.services->messageBox(
-             this,
-             tr("The high-score list could not be saved to %1: %2.").arg(path, QString::fromLocal8Bit(error.c_str())),
+             this, tr("The high-score list could not be saved to %1: %2.").arg(path, inPlayersWords(error)),
              Services::kRetryCancel, tr("Kor-Vex")) == Services::kRetry;
 }
 

@@ -1,6 +1,6 @@
 // The score file on disk when it is not what the program made: a FIFO, a
-// device, a folder, a huge or sparse file, a link to a list elsewhere, and
-// a write cut short by a kill at any of its steps.
+// device, a folder, a huge or sparse file, a link, a file of another
+// program's, and a write cut short by a kill at any of its steps.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "bounded.h"
 #include "highscores/scorelist.h"
@@ -129,27 +132,79 @@ TEST_F(RecordFileTest, HugeSparseFileKeepsItsTailAndItsHoles) {
   EXPECT_EQ(entriesOf(dir_.path()), QStringList{kName});
 }
 
-// A link named like the score file stays a link; the list it leads to is
-// replaced in its own folder.
-TEST_F(RecordFileTest, LinkStaysALinkAndItsTargetIsUpdated) {
-  ASSERT_TRUE(QDir(dir_.path()).mkpath("shared"));
-  ASSERT_TRUE(QDir(dir_.path()).mkpath("player"));
-  const std::string target = path("shared/hscore.scr");
-  const std::string link = path("player/hscore.scr");
-  for (const std::string& to : {std::string("../shared/hscore.scr"), target}) {
-    SCOPED_TRACE(to);
-    writeFile(target, listFile());
-    ::unlink(link.c_str());
-    ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0);
-    const RecordFile file(link, kUsed);
-    EXPECT_TRUE(file.read().bytes() == listFile());
-    EXPECT_EQ(file.update([](Records& r) { enterScore(r, 25, std::string("Me")); }), "");
+// A link in the score file's place, dangling or not, or a file whose first
+// record holds no value: the start opens it, the game end and the exit write
+// it, and it stays byte for byte as it was, refused with the reason.
+TEST_F(RecordFileTest, LinkOrForeignFileIsRefusedAndLeftAsItIs) {
+  std::string longNotes;
+  while (longNotes.size() < 6000) longNotes += "Line " + std::to_string(longNotes.size()) + " of my notes.\n";
+  longNotes.resize(6000);
+  const std::string link = "it is a link, which the game never follows; it is left as it is";
+  const std::string foreign = "it is not a score file; it is left as it is";
+  struct Case {
+    const char* what;
+    std::optional<std::string> notes;  // notes.txt's bytes, or none
+    bool linked;                       // the score file is a link to notes.txt, else notes.txt's bytes
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"link to a short text", "Call Ann.\n", true, link},
+      {"link to a 6,000-byte text", longNotes, true, link},
+      {"link to a list", listFile(), true, link},
+      {"dangling link", std::nullopt, true, link},
+      {"short text", "Call Ann.\n", false, foreign},
+      {"6,000-byte text", longNotes, false, foreign},
+      {"one byte", "\x02", false, foreign},
+  };
+  const std::string file = path();
+  const std::string notes = path("notes.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(file.c_str());
+    ::unlink(notes.c_str());
+    if (c.notes) writeFile(c.linked ? notes : file, *c.notes);
+    if (c.linked) {
+      ASSERT_EQ(::symlink("notes.txt", file.c_str()), 0);
+    }
+    const QStringList entries = entriesOf(dir_.path());
+
+    FileTable files;
+    files.open(1, file, kUsed);
+    EXPECT_TRUE(files.file(1)->read().bytes().empty());
+    EXPECT_EQ(files.file(1)->update([](Records& r) { enterScore(r, 25, std::string("Me")); }), c.reason);
+    EXPECT_EQ(files.file(1)->update([](Records& r) { r.put(30, Variant::single(7.0F)); }), c.reason);
+
+    EXPECT_EQ(entriesOf(dir_.path()), entries);
+    if (c.notes) {
+      EXPECT_TRUE(readFile(c.linked ? notes : file) == *c.notes);
+    }
     struct stat st {};
-    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_TRUE(readFile(target) == afterGameEnd(listFile()));
-    EXPECT_EQ(entriesOf(dir_.filePath("shared")), QStringList{kName});
-    EXPECT_EQ(entriesOf(dir_.filePath("player")), QStringList{kName});
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), c.linked);
+  }
+}
+
+// Every file the program writes, from none at all through exits and game
+// ends in either order, it opens, reads and writes again as its own.
+TEST_F(RecordFileTest, EveryFileTheProgramWritesIsItsOwn) {
+  const auto exit = [](Records& r) { r.put(30, Variant::single(7.0F)); };
+  const auto gameEnd = [](int total, std::optional<std::string> name) {
+    return [=](Records& r) { enterScore(r, total, name); };
+  };
+  const std::vector<std::function<void(Records&)>> runs[] = {
+      {gameEnd(25, "Me"), exit, gameEnd(30, std::string(96, 'n')), gameEnd(20, "Bo"), gameEnd(0, std::nullopt), exit},
+      {exit, gameEnd(0, std::nullopt), gameEnd(25, ""), exit},
+  };
+  const std::string file = path();
+  for (const auto& run : runs) {
+    ::unlink(file.c_str());
+    for (std::size_t step = 0; step < run.size(); ++step) {
+      SCOPED_TRACE("step " + std::to_string(step + 1) + " of a run of " + std::to_string(run.size()));
+      FileTable files;
+      files.open(1, file, kUsed);
+      EXPECT_TRUE(files.file(1)->read().bytes() == readFile(file));
+      EXPECT_EQ(files.file(1)->update(run[step]), "");
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target of the score file: arbitrary bytes as the file, a game end's
 // change to the list, and its write-back, in memory and through the record
-// file on disk, by the same functions the game window calls.
+// file on disk, by the same functions the game window calls. On disk, a
+// file the record file refuses stays as it was.
 #include <unistd.h>
 
 #include <cstdint>
@@ -77,10 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out << file;
   }
   const korvex::RecordFile recordFile(path, kUsed);
-  check(recordFile.read().bytes() == used, "the file reads as its used bytes");
-  check(recordFile.update([&](korvex::Records& r) { korvex::enterScore(r, total, name); }).empty(),
-        "the file is written");
+  const korvex::Records read = recordFile.read();
+  if (!recordFile.update([&](korvex::Records& r) { korvex::enterScore(r, total, name); }).empty()) {
+    check(read.bytes().empty() && readFile(path) == file, "a file refused is read as empty and left as it was");
+    return 0;
+  }
+  check(read.bytes() == used, "the file reads as its used bytes");
   check(readFile(path) == bytes + (file.size() > kUsed ? file.substr(kUsed) : std::string()),
         "the file holds the records and its tail");
+  check(recordFile.update([](korvex::Records&) {}).empty(), "a file the program wrote is taken again");
   return 0;
 }

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <random>
 
@@ -29,6 +29,12 @@ enum Step { kLocked = 1, kTempCreated, kTempWritten, kTempNamed, kReplaced };
 std::string reason() { return std::strerror(errno); }
 
 const char* const kNotRegular = "it is not a regular file";
+const char* const kLink =
+    QT_TRANSLATE_NOOP("RecordFile", "it is a link, which the game never follows; it is left as it is");
+const char* const kForeign = QT_TRANSLATE_NOOP("RecordFile", "it is not a score file; it is left as it is");
+
+// Why a file could not be opened; a link is never opened at all.
+std::string openFailure() { return errno == ELOOP ? kLink : reason(); }
 
 void reach(Step step) {
   if (RecordFile::stepHook != nullptr) RecordFile::stepHook(step);
@@ -74,23 +80,6 @@ bool writeAllAt(int fd, const std::string& bytes, off_t at) {
   return true;
 }
 
-// The path of the file `path` leads to once symbolic links are followed; a
-// dangling link leads to where its target would be made.
-std::string resolve(const std::string& path) {
-  std::string at = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
-    if (n <= 0) return at;
-    target.resize(static_cast<std::size_t>(n));
-    if (target.front() != '/') target.insert(0, directoryOf(at) + '/');
-    at = std::move(target);
-  }
-  return at;
-}
-
 // The replacement keeps the mode of the file it replaces; a new file gets
 // what open(2) would give it under the current umask.
 mode_t modeFor(const std::string& path) {
@@ -104,22 +93,24 @@ mode_t modeFor(const std::string& path) {
 // Why what `st` describes is not a file the program may use, or the empty
 // text.
 std::string refusal(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return kLink;
   if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
   return S_ISREG(st.st_mode) ? std::string() : kNotRegular;
 }
 
 // The first `limit` bytes of the file and its size; a file that does not
-// exist is empty. Returns why the file cannot be read, or the empty text.
-// The file is looked at before it is opened, and opened without waiting, so
-// that a FIFO or device in its place is never opened or never blocks.
+// exist is empty. Returns why the file cannot be read or is not the
+// program's, or the empty text. The file is looked at before it is opened,
+// and opened without waiting, so that a FIFO or device in its place is never
+// opened or never blocks; what is judged is the file the descriptor holds.
 std::string readHead(const std::string& path, std::size_t limit, std::string& bytes, off_t& size) {
   bytes.clear();
   size = 0;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : reason();
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : reason();
   if (std::string why = refusal(st); !why.empty()) return why;
-  const Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.ok()) return errno == ENOENT ? std::string() : reason();
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.ok()) return errno == ENOENT ? std::string() : openFailure();
   if (::fstat(fd.get(), &st) != 0) return reason();
   if (std::string why = refusal(st); !why.empty()) return why;
   size = st.st_size;
@@ -133,6 +124,9 @@ std::string readHead(const std::string& path, std::size_t limit, std::string& by
     done += static_cast<std::size_t>(n);
   }
   bytes.resize(done);
+  // Every file the program writes is empty or starts with a value: one whose
+  // first record holds none is another program's, a text or a picture.
+  if (Records(bytes).get(1).kind() == Variant::Kind::Opaque) return kForeign;
   return {};
 }
 
@@ -196,8 +190,8 @@ bool nameTemp(const std::string& dir, const std::string& prefix, int fd, Fd* cre
 // Writes the used bytes over the start of the file, in one write of a few
 // kilobytes, leaving the rest of the file as it is.
 std::string writeInPlace(const std::string& path, const std::string& bytes) {
-  const Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (!fd.ok()) return reason();
+  const Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (!fd.ok()) return openFailure();
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return reason();
   if (std::string why = refusal(st); !why.empty()) return why;
@@ -253,37 +247,36 @@ RecordFile::RecordFile(std::string path, std::size_t usedBytes) : path_(std::mov
 
 bool RecordFile::create() const {
   struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0) return S_ISREG(st.st_mode);
-  const Fd fd(::open(path_.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (::lstat(path_.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+  const Fd fd(::open(path_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   return fd.ok();
 }
 
 Records RecordFile::read() const {
   std::string bytes;
   off_t size = 0;
-  return readHead(resolve(path_), usedBytes_, bytes, size).empty() ? Records(std::move(bytes)) : Records();
+  return readHead(path_, usedBytes_, bytes, size).empty() ? Records(std::move(bytes)) : Records();
 }
 
 std::string RecordFile::update(const std::function<void(Records&)>& change) const {
   // The lock is taken on the folder, not on the file, because the file itself
   // is replaced by most writes.
-  const std::string target = resolve(path_);
-  const std::string dir = directoryOf(target);
+  const std::string dir = directoryOf(path_);
   const Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dirFd.ok()) return reason();
   while (::flock(dirFd.get(), LOCK_EX) != 0) {
     if (errno != EINTR) return reason();
   }
   reach(kLocked);
-  removeStaleTemps(dir, baseNameOf(target) + kTempInfix);
+  removeStaleTemps(dir, baseNameOf(path_) + kTempInfix);
 
   // A file that cannot be read is never replaced: what it holds would be lost.
   std::string bytes;
   off_t size = 0;
-  if (std::string why = readHead(target, usedBytes_, bytes, size); !why.empty()) return why;
+  if (std::string why = readHead(path_, usedBytes_, bytes, size); !why.empty()) return why;
   Records records(std::move(bytes));
   change(records);
-  if (std::string why = writeRefusal(target); !why.empty()) return why;
+  if (std::string why = writeRefusal(path_); !why.empty()) return why;
 
   // A file longer than the bytes the program uses (padded, or sparse) is not
   // copied at every write: its used bytes are written in place, which keeps
@@ -291,8 +284,10 @@ std::string RecordFile::update(const std::function<void(Records&)>& change) cons
   // write of a few kilobytes is one system call; only a crash of the whole
   // system during it could tear it. Files no longer than their records, the
   // files the program makes, are replaced whole.
-  if (size > static_cast<off_t>(usedBytes_)) return writeInPlace(target, records.bytes());
-  return replaceWhole(dir, target, records.bytes(), dirFd.get());
+  if (size > static_cast<off_t>(usedBytes_)) return writeInPlace(path_, records.bytes());
+  return replaceWhole(dir, path_, records.bytes(), dirFd.get());
 }
+
+QString inPlayersWords(const std::string& reason) { return QCoreApplication::translate("RecordFile", reason.c_str()); }
 
 }  // namespace korvex

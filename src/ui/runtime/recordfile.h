@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -10,11 +11,12 @@ namespace korvex {
 // A record file on disk, of which the program uses only the start: the first
 // `usedBytes` bytes are read and written, and whatever follows them is kept
 // as it is. Every change is made under an exclusive lock on the file's folder
-// on a fresh read of the file. A symbolic link to the file stays a link: the
-// file it leads to is the one changed, under the lock of its own folder.
+// on a fresh read of the file.
 //
-// Only a regular file is used; a FIFO, device or folder reads as empty and
-// refuses writes, and none is ever waited on.
+// Only a regular file of the program's is used; a FIFO, device or folder, a
+// symbolic link, which is never followed, and a file whose first record
+// holds no value read as empty and refuse writes, and none is ever waited on
+// or written to.
 class RecordFile {
  public:
   RecordFile(std::string path, std::size_t usedBytes);
@@ -22,7 +24,7 @@ class RecordFile {
   const std::string& path() const { return path_; }
 
   // Creates the file, empty, when it does not exist. False when it cannot,
-  // or when what is there is not a regular file.
+  // or when what is there is not a regular file (a link is not).
   bool create() const;
 
   // The used bytes; a file that cannot be read reads as empty.
@@ -31,6 +33,7 @@ class RecordFile {
   // Re-reads the file under the lock, lets `change` edit the records and
   // writes them back. Returns the empty text, or why the file could not be
   // written; a file without write permission is never replaced.
+  // inPlayersWords() gives the reason to show.
   std::string update(const std::function<void(Records&)>& change) const;
 
   // Called, when set, at each numbered step of a write in update(), so that
@@ -46,5 +49,9 @@ class RecordFile {
   std::string path_;
   std::size_t usedBytes_;
 };
+
+// A reason RecordFile gives, in the player's language where it is one of its
+// own; the system's reasons stay in the system's words.
+QString inPlayersWords(const std::string& reason);
 
 }  // namespace korvex
