@@ -47,7 +47,7 @@ struct GameWindow {
   void backToOneRoll() const {
     GameView position = window->game().view();
     position.rolls = 1;
-    window->setPosition(Game::resumed(position));
+    window->setPosition(Game::resumed(position).value());
   }
   // The game after the turn's first roll, with every die held at `dice`.
   Game heldAt(const std::array<int, 5>& dice) const {
@@ -55,7 +55,7 @@ struct GameWindow {
     position.dice = dice;
     position.held.fill(true);
     position.rolls = 1;
-    return Game::resumed(position);
+    return Game::resumed(position).value();
   }
 
  private:

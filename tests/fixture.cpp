@@ -83,13 +83,13 @@ GameView GameTest::position(const std::vector<int>& values, int rolls) {
 }
 
 void GameTest::setRolledDice(const std::vector<int>& values) {
-  window_->setPosition(Game::resumed(position(values, 1)));
+  window_->setPosition(Game::resumed(position(values, 1)).value());
 }
 
 void GameTest::rollTo(const std::vector<int>& values) {
   GameView held = position(values, 1);
   held.held.fill(true);
-  window_->setPosition(Game::resumed(held));
+  window_->setPosition(Game::resumed(held).value());
   roll();
 }
 

@@ -127,7 +127,9 @@ class ScoringTest : public GameTest {
     GameView open = window().game().view();
     open.filled[row] = false;
     open.card[row] = 0;
-    window().setPosition(Game::resumed(open));
+    open.upperSum = rules::upperSum(open.card);
+    open.total = rules::grandTotal(open.card);
+    window().setPosition(Game::resumed(open).value());
     value(row)->clear();
   }
 
@@ -232,7 +234,7 @@ TEST_F(ScoringTest, ClickEntersTheValueAndEndsTheTurnOrChangesNothing) {
 
 TEST_F(ScoringTest, ClickOutsideAnOpenTurnOrOnAFilledCategoryEntersNothing) {
   // Before the first roll of a turn.
-  window().setPosition(Game::resumed(position({6, 6, 6, 6, 6}, 0)));
+  window().setPosition(Game::resumed(position({6, 6, 6, 6, 6}, 0)).value());
   for (const Row row : {kSixes, kChance, kKorvex}) clickCategory(row);
   EXPECT_TRUE(filledRows().empty());
 

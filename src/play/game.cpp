@@ -4,6 +4,15 @@
 
 namespace korvex {
 
+namespace {
+
+// A command from another seat may carry anything: what is out of range
+// would read or write past the game's arrays.
+bool isFace(int face) { return face >= 1 && face <= 6; }
+bool isRow(Row row) { return row >= 0 && row < kRows; }
+
+}  // namespace
+
 std::vector<GameEvent> Game::apply(const Command& command) {
   switch (command.kind) {
     case Command::Kind::kNewGame: {
@@ -14,16 +23,19 @@ std::vector<GameEvent> Game::apply(const Command& command) {
       return {event({.kind = GameEvent::Kind::kNewGame})};
     }
     case Command::Kind::kRoll:
-      return canRoll() ? roll(command.faces) : std::vector<GameEvent>{};
+      return canRoll() && std::all_of(command.faces.begin(), command.faces.end(), isFace) ? roll(command.faces)
+                                                                                          : std::vector<GameEvent>{};
     case Command::Kind::kToggleHold:
       return canHold() && command.die >= 1 && command.die <= 5 ? toggleHold(command.die) : std::vector<GameEvent>{};
     case Command::Kind::kEnter: {
+      if (!isRow(command.row) || rolls_ == 0 || filled(command.row)) return {};
       const rules::FaceCounts counts = rules::countFaces(dice_);
-      if (rolls_ == 0 || filled(command.row) || !rules::qualifies(command.row, counts)) return {};
+      if (!rules::qualifies(command.row, counts)) return {};
       return enter(command.row, rules::worth(command.row, counts), false);
     }
     case Command::Kind::kScratch:
-      return filled(command.row) || over_ ? std::vector<GameEvent>{} : enter(command.row, 0, true);
+      return !isRow(command.row) || filled(command.row) || over_ ? std::vector<GameEvent>{}
+                                                                 : enter(command.row, 0, true);
   }
   return {};
 }
@@ -51,7 +63,57 @@ void Game::markHints() {
   }
 }
 
-Game Game::resumed(const GameView& view) {
+namespace {
+
+// The points five dice can score in each row, a scratch's 0 among them.
+const std::array<std::array<bool, 64>, kRows>& possiblePoints() {
+  static const auto possible = [] {
+    std::array<std::array<bool, 64>, kRows> made{};
+    for (int n = 0; n < 6 * 6 * 6 * 6 * 6; ++n) {
+      rules::Dice dice{};
+      for (int die = 0, rest = n; die < 5; ++die, rest /= 6) dice[static_cast<std::size_t>(die)] = 1 + rest % 6;
+      const rules::FaceCounts counts = rules::countFaces(dice);
+      for (int row = 0; row < kRows; ++row) {
+        made[static_cast<std::size_t>(row)][static_cast<std::size_t>(rules::points(static_cast<Row>(row), counts))] =
+            true;
+      }
+      for (auto& row : made) row[0] = true;
+    }
+    return made;
+  }();
+  return possible;
+}
+
+// Whether a game can show the view: every figure in its range, each entry
+// one the dice can score in its row, and the totals those of the card.
+bool reachable(const GameView& view) {
+  const bool entered = std::any_of(view.filled.begin(), view.filled.end(), [](bool f) { return f; });
+  const bool full = std::all_of(view.filled.begin(), view.filled.end(), [](bool f) { return f; });
+  const bool anyHeld = std::any_of(view.held.begin(), view.held.end(), [](bool h) { return h; });
+  // Before the first roll of a game the dice show the last game's faces,
+  // or none at all, also after a scratch.
+  const bool unrolled = view.rolls == 0 && !entered;
+  const bool diceShown =
+      std::all_of(view.dice.begin(), view.dice.end(), isFace) ||
+      (view.rolls == 0 && std::all_of(view.dice.begin(), view.dice.end(), [](int f) { return f == 0; }));
+  if (view.rolls < 0 || view.rolls > Game::kMaxRolls || !diceShown || view.over != full || (full && view.rolls > 0) ||
+      (unrolled && anyHeld)) {
+    return false;
+  }
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const int points = view.card[row];
+    const bool possible = view.filled[row]
+                              ? points >= 0 && points < 64 && possiblePoints()[row][static_cast<std::size_t>(points)]
+                              : points == 0;
+    if (!possible) return false;
+  }
+  return view.upperSum == rules::upperSum(view.card) && view.total == rules::grandTotal(view.card);
+}
+
+}  // namespace
+
+std::optional<Game> Game::resumed(const GameView& view) {
+  if (!reachable(view)) return std::nullopt;
   Game game;
   for (std::size_t row = 0; row < game.card_.size(); ++row) {
     if (view.filled[row]) game.card_[row] = view.card[row];

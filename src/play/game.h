@@ -44,8 +44,9 @@ class Game {
   std::vector<GameEvent> apply(const Command& command);
 
   // The game an onlooker's view describes, as a seat that joins a game under
-  // way rebuilds it: what a front end shows follows from the view.
-  static Game resumed(const GameView& view);
+  // way rebuilds it: what a front end shows follows from the view. Nothing
+  // for a view that no game can show.
+  static std::optional<Game> resumed(const GameView& view);
 
   // An event the front end tells of this game itself (the game left, the
   // place its total took on the list), with the game as it stands.

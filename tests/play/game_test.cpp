@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 
 #include "shown.h"
@@ -97,6 +99,140 @@ TEST(Game, TheLastRowEndsTheGameAndShowsTheBonus) {
     EXPECT_EQ(game.shownTotal(), c.total);
     EXPECT_FALSE(game.canRoll());
   }
+}
+
+// A game part way: rolled twice in its fourth turn, die 2 held.
+Game partWay() {
+  Game game;
+  game.apply(Command::newGame());
+  game.apply(Command::roll({1, 1, 1, 2, 3}));
+  game.apply(Command::enter(kAces));
+  game.apply(Command::scratch(kKorvex));
+  game.apply(Command::roll({6, 6, 6, 6, 6}));
+  game.apply(Command::enter(kSixes));
+  game.apply(Command::roll({2, 4, 4, 5, 1}));
+  game.apply(Command::toggleHold(2));
+  game.apply(Command::roll({3, 4, 2, 5, 6}));
+  return game;
+}
+
+// What another seat may send: nothing out of range reaches the game's
+// arrays, and the game stays as it was.
+TEST(Game, ACommandOutOfRangeIsRefusedAndChangesNothing) {
+  const struct {
+    const char* what;
+    Command command;
+  } cases[] = {
+      {"a face of 0", Command::roll({1, 2, 0, 4, 5})},
+      {"a face of 7", Command::roll({7, 2, 3, 4, 5})},
+      {"a negative face", Command::roll({1, 2, 3, 4, -6})},
+      {"die 0", Command::toggleHold(0)},
+      {"die 6", Command::toggleHold(6)},
+      {"an entry in row 13", Command::enter(static_cast<Row>(13))},
+      {"an entry in row 15", Command::enter(static_cast<Row>(15))},
+      {"a scratch in row 13", Command::scratch(static_cast<Row>(13))},
+  };
+  for (const Game& before : {Game(), partWay()}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      Game game = before;
+      EXPECT_TRUE(game.apply(c.command).empty());
+      EXPECT_EQ(game, before);
+    }
+  }
+}
+
+// A view that no game can show is refused; the others rebuild their game.
+TEST(Game, AViewNoGameCanShowIsRefused) {
+  const Game game = partWay();
+  ASSERT_EQ(Game::resumed(game.view()), game);
+  ASSERT_EQ(Game::resumed(Game().view()), Game());
+  const struct {
+    const char* what;
+    std::function<void(GameView&)> change;
+  } cases[] = {
+      {"a die of 0 after a roll", [](GameView& v) { v.dice[0] = 0; }},
+      {"a die of 7", [](GameView& v) { v.dice[4] = 7; }},
+      {"a fourth roll", [](GameView& v) { v.rolls = 4; }},
+      {"rolls below 0", [](GameView& v) { v.rolls = -1; }},
+      {"over with open rows", [](GameView& v) { v.over = true; }},
+      {"six aces", [](GameView& v) { v.card[kAces] = 6; }},
+      {"a Kor-Vex of 49",
+       [](GameView& v) {
+         v.card[kKorvex] = 49;
+         v.total += 49;
+       }},
+      {"a negative entry", [](GameView& v) { v.card[kAces] = -3; }},
+      {"points in an open row", [](GameView& v) { v.card[kChance] = 20; }},
+      {"an upper sum off by one", [](GameView& v) { v.upperSum += 1; }},
+      {"a total off by one", [](GameView& v) { v.total -= 1; }},
+      {"a hold before the first roll",
+       [](GameView& v) {
+         v = Game().view();
+         v.held[2] = true;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameView view = game.view();
+    c.change(view);
+    EXPECT_EQ(Game::resumed(view), std::nullopt);
+  }
+}
+
+// Long random runs of commands, in range and out of it: the total is the
+// rows and the bonus, a turn has three rolls at most, the thirteenth entry
+// ends the game, a refused command changes nothing, and the view rebuilds
+// the game at every step.
+TEST(Game, RandomCommandsKeepTheGamesInvariants) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> kind(0, 9), face(0, 7), die(0, 6), row(0, 15);
+  Game game;
+  int games = 0;
+  for (int step = 0; step < 200'000; ++step) {
+    Command command;
+    switch (kind(random)) {
+      case 0:
+        command = step % 97 == 0 ? Command::newGame() : Command::scratch(static_cast<Row>(row(random)));
+        break;
+      case 1:
+      case 2:
+      case 3:
+        command = Command::toggleHold(die(random));
+        break;
+      case 4:
+      case 5:
+      case 6: {
+        rules::Dice faces{};
+        for (int& f : faces) f = step % 5 == 0 ? face(random) : 1 + face(random) % 6;
+        command = Command::roll(faces);
+        break;
+      }
+      default:
+        command = Command::enter(static_cast<Row>(row(random)));
+        break;
+    }
+    const Game before = game;
+    const std::vector<GameEvent> events = game.apply(command);
+    if (events.empty()) {
+      ASSERT_EQ(game, before) << "step " << step;
+    }
+    const GameView v = game.view();
+    int rows = 0;
+    int entries = 0;
+    for (int r = 0; r < kRows; ++r) {
+      rows += v.card[static_cast<std::size_t>(r)];
+      entries += v.filled[static_cast<std::size_t>(r)] ? 1 : 0;
+    }
+    ASSERT_EQ(v.total, rows + rules::bonus(v.upperSum)) << "step " << step;
+    ASSERT_GE(v.rolls, 0);
+    ASSERT_LE(v.rolls, Game::kMaxRolls);
+    ASSERT_EQ(game.over(), entries == kRows) << "step " << step;
+    ASSERT_EQ(Game::resumed(v), game) << "step " << step;
+    games += !before.over() && game.over() ? 1 : 0;
+    if (game.over()) game.apply(Command::newGame());
+  }
+  EXPECT_GT(games, 100);
 }
 
 test::Shown shownBy(const Game& game) {
