@@ -119,7 +119,8 @@ class OpponentsTest : public GameTest {
       const QString name = seat < seats.size() ? seats[seat].name : QStringLiteral("You");
       const QTableWidgetItem* total = cards()->item(kRows + 1, column);
       const QString shown = total != nullptr && !total->text().isEmpty() ? total->text() : QStringLiteral("0");
-      const QRegularExpression said(QStringLiteral("\\d\\. %1: %2(,|\\.|$|\n)").arg(QRegularExpression::escape(name), shown));
+      const QRegularExpression said(
+          QStringLiteral("\\d\\. %1: %2(,|\\.|$|\n)").arg(QRegularExpression::escape(name), shown));
       if (!standings().contains(said)) differ << name + QStringLiteral(": ") + shown;
     }
     return differ.isEmpty() ? std::string() : (differ.join(u' ') + QStringLiteral(" / ") + standings()).toStdString();
@@ -192,8 +193,8 @@ TEST_F(OpponentsTest, RollWaitsForTheComputerTurnsAndEscShowsThemAtOnce) {
 }
 
 // A roll that waits may follow from within the entry that lets the computer
-// turns be shown at once: the onlookers after it are still told that entry.
-TEST_F(OpponentsTest, ARollThatFollowsFromAnEntryLeavesTheEntryToldWhole) {
+// turns be shown at once: the onlookers after it are told that entry first.
+TEST_F(OpponentsTest, ARollThatFollowsFromAnEntryLeavesTheEntryToldFirst) {
   threeOpponents(ShowSpeed::kSlow);
   roll();
   enterSomething();
@@ -209,11 +210,12 @@ TEST_F(OpponentsTest, ARollThatFollowsFromAnEntryLeavesTheEntryToldWhole) {
   scratch(scratchList()->itemText(open));
   EXPECT_EQ(label("lblcounterv")->text(), QStringLiteral("1")) << "the roll asked for did not follow";
   ASSERT_EQ(told.size(), 2U);
-  EXPECT_EQ(told[0].kind, GameEvent::Kind::kRoll);
-  EXPECT_EQ(told[1].kind, GameEvent::Kind::kEntry);
-  EXPECT_EQ(told[1].row, open);
-  EXPECT_TRUE(told[1].scratch);
-  EXPECT_EQ(told[1].turn, 2);
+  EXPECT_EQ(told[0].kind, GameEvent::Kind::kEntry);
+  EXPECT_EQ(told[0].row, open);
+  EXPECT_TRUE(told[0].scratch);
+  EXPECT_EQ(told[0].turn, 2);
+  EXPECT_EQ(told[1].kind, GameEvent::Kind::kRoll);
+  EXPECT_EQ(told[1].turn, 3);
 }
 
 TEST_F(OpponentsTest, ANewChoiceWaitsForTheNextGameOnceRolledAndIsKept) {
@@ -349,8 +351,8 @@ TEST_F(OpponentsTest, TheTableHoldsEverySeatAndTheStandingsFollowIt) {
     ASSERT_TRUE(opponents()->showing());
     // Every mark is seen, however late the samples of the standings come.
     QStringList movers{marked()};
-    const QMetaObject::Connection marking = QObject::connect(
-        cards()->model(), &QAbstractItemModel::headerDataChanged, [&] { movers << marked(); });
+    const QMetaObject::Connection marking =
+        QObject::connect(cards()->model(), &QAbstractItemModel::headerDataChanged, [&] { movers << marked(); });
     while (opponents()->showing()) {
       EXPECT_EQ(standingsBesideTable(), "") << "turn " << turn + 1;
       QTest::qWait(30);
@@ -438,8 +440,9 @@ TEST(OpponentChoiceFile, WhatIsLeftOutIsSaidAndAFailedWriteIsTold) {
   const QString file = folder.filePath(QStringLiteral("kor-vex.conf"));
   QFile written(file);
   ASSERT_TRUE(written.open(QIODevice::WriteOnly));
-  written.write("[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=\"B\\x1b[31men\"\n"
-                "2\\level=good\n");
+  written.write(
+      "[opponents]\nspeed=warp\nsize=5\n1\\name=Ada\n1\\level=godlike\n2\\name=\"B\\x1b[31men\"\n"
+      "2\\level=good\n");
   written.close();
   QString why;
   const OpponentChoice read = readOpponentChoice(file, &why);
@@ -516,9 +519,8 @@ TEST(OpponentChoiceFile, RestingSeatsAreKeptPastTheCount) {
   ASSERT_TRUE(older.open(QIODevice::WriteOnly));
   older.write("[opponents]\nsize=1\n1\\name=Ada\n1\\level=good\n2\\name=Bo\n2\\level=perfect\n");
   older.close();
-  const OpponentChoice kept{{{QStringLiteral("Ada"), Level::kGood}},
-                            ShowSpeed::kNormal,
-                            {{QStringLiteral("Bo"), Level::kPerfect}}};
+  const OpponentChoice kept{
+      {{QStringLiteral("Ada"), Level::kGood}}, ShowSpeed::kNormal, {{QStringLiteral("Bo"), Level::kPerfect}}};
   EXPECT_EQ(readOpponentChoice(file), kept);
 }
 

@@ -327,6 +327,34 @@ TEST_F(ScoreFileTest, AQuitAtTheNamePromptKeepsTheTotalAndTheFinishedGame) {
   EXPECT_EQ(games[0].place, 1);
 }
 
+// An onlooker that starts a new game as it is told the last entry: the
+// total still goes onto the list, and every onlooker hears the end of the
+// game before it is left and the new one begins.
+TEST_F(ScoreFileTest, ANewGameOnTheLastEntryKeepsTheEnd) {
+  startWith(scoreFile(listRecords({place(20, "Di")})));
+  services_.typedNames = {QStringLiteral("Ed")};
+  QObject first;
+  QObject::connect(&window(), &frmPlay::happened, &first, [this](const GameEvent& e) {
+    if (e.kind == GameEvent::Kind::kEntry && e.turn == kRows) chooseMenu("mnuFileItem_0");
+  });
+  std::vector<GameEvent::Kind> told;
+  QObject::connect(&window(), &frmPlay::happened, [&told](const GameEvent& e) { told.push_back(e.kind); });
+
+  setRolledDice({5, 5, 5, 5, 5});
+  click(label("lblChance"));
+  for (const char* category : {"Aces", "Dueces", "Threes", "Fours", "Fives", "Sixes", "3 of a Kind", "4 of a Kind",
+                               "Full House", "Small Straight", "Large Straight", "Kor-Vex"}) {
+    scratch(QString::fromLatin1(category));
+  }
+  expectStored({place(25, "Ed"), place(20, "Di")});
+  EXPECT_EQ(window().game().rolls(), 0);
+  EXPECT_FALSE(window().game().over()) << "the new game began";
+  using Kind = GameEvent::Kind;
+  ASSERT_GE(told.size(), 4U);
+  EXPECT_EQ(std::vector<Kind>(told.end() - 4, told.end()),
+            (std::vector<Kind>{Kind::kEntry, Kind::kGameOver, Kind::kLeft, Kind::kNewGame}));
+}
+
 // Every New Game stores a new offset and starts a window that burns it; the
 // random source runs on across New Games.
 TEST_F(ScoreFileTest, NewGameStoresAnOffsetAndBurnsIt) {

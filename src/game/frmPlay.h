@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "game/gameevent.h"
@@ -198,6 +199,9 @@ class frmPlay : public QMainWindow, private WindowState {
   void endBeforeLeaving();
 
   // game/view.cpp
+  // Tells every onlooker the event once the events told before it have
+  // reached them all: one that runs a command as it is told leaves the
+  // others to hear what came first, first.
   void tell(const GameEvent& event);
 
   // ui/keyboard.cpp
@@ -230,6 +234,11 @@ class frmPlay : public QMainWindow, private WindowState {
   // tells them once the controls show them.
   std::vector<GameEvent> rolled_;
   bool unloaded_ = false;
+  // The events not yet told to every onlooker, and whether they are being told.
+  std::deque<GameEvent> untold_;
+  bool telling_ = false;
+  // The total of the game over has gone to the list.
+  bool endKept_ = false;
   // The program is quitting: the name for the list is not asked, and no
   // box asks anything about the score file.
   bool quitting_ = false;

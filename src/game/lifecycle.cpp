@@ -45,6 +45,7 @@ frmPlay::~frmPlay() = default;
 void frmPlay::startSequence() {
   unloaded_ = false;
   quitting_ = false;
+  endKept_ = false;
   Timer1->stop();
   posit = 1;
   startFaces();
@@ -59,6 +60,8 @@ void frmPlay::unloadStep() {
   if (unloaded_ || askingName_) return;
   unloaded_ = true;
   endBeforeLeaving();
+  // A game left as its last entry is told, before its end came.
+  if (game_.over() && !endKept_) keepTotal();
   tell(game_.event({.kind = GameEvent::Kind::kLeft}));
   storeOffset();
 }

@@ -3,7 +3,17 @@
 
 namespace korvex {
 
-void frmPlay::tell(const GameEvent& event) { emit happened(event); }
+void frmPlay::tell(const GameEvent& event) {
+  untold_.push_back(event);
+  if (telling_) return;
+  telling_ = true;
+  while (!untold_.empty()) {
+    const GameEvent next = untold_.front();
+    untold_.pop_front();
+    emit happened(next);
+  }
+  telling_ = false;
+}
 
 StateRecord frmPlay::record() const {
   StateRecord r;

@@ -25,6 +25,7 @@ void frmPlay::countrolls() {
 }
 
 void frmPlay::keepTotal() {
+  endKept_ = true;
   // The name is asked for only when the total beats a place of the stored list.
   const int final = game_.total();
   std::optional<std::string> name;
