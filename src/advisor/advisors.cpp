@@ -16,7 +16,7 @@ std::shared_ptr<Advisors> Advisors::in(const std::filesystem::path& folder) {
 }
 
 std::shared_ptr<const Advisor> Advisors::forRules(const rules::Parameters& rules, const std::stop_token& stop) {
-  const Key key{rules.bonusAbove, rules.bonusPoints, rules.fiveEqualIsFullHouse};
+  const Key& key = rules;
   std::unique_lock lock(mutex_);
   if (!done_.wait(lock, stop, [&] { return !loading_.contains(key); })) return nullptr;
   if (const auto held = held_.find(key); held != held_.end()) return held->second;

@@ -7,7 +7,6 @@
 #include <mutex>
 #include <set>
 #include <stop_token>
-#include <tuple>
 
 #include "advisor/advisor.h"
 
@@ -33,7 +32,9 @@ class Advisors {
   std::shared_ptr<const Advisor> forRules(const rules::Parameters& rules, const std::stop_token& stop = {});
 
  private:
-  using Key = std::tuple<int, int, bool>;
+  // The whole rule set, so that a rule added to it never lets two sets
+  // share one table.
+  using Key = rules::Parameters;
 
   std::filesystem::path folder_;
   std::mutex mutex_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <functional>
 #include <iterator>
 
@@ -23,7 +24,7 @@ struct Parameters {
   int bonusPoints = 35;
   bool fiveEqualIsFullHouse = true;  // five equal dice also make a full house
 
-  bool operator==(const Parameters&) const = default;
+  auto operator<=>(const Parameters&) const = default;
 };
 inline constexpr Parameters kGameRules{};
 
