@@ -553,6 +553,14 @@ TEST_F(Statistics, AnotherProgramBesideTheOpenWindowsLeavesTheGamesLog) {
   EXPECT_EQ(exported.readAll().count('\n'), 1);
   for (const char* log : {"-wal", "-shm"}) EXPECT_TRUE(QFileInfo::exists(history + QLatin1String(log))) << log;
 
+  // Nor does the window export over the history or import from it.
+  StatisticsWindow* statistics = window().findChild<StatisticsWindow*>(QStringLiteral("statistics"));
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_TRUE(statistics->exportGames(history).endsWith(
+      QLatin1String("it is the history itself, which only the game reads and writes")));
+  EXPECT_TRUE(statistics->importGames(history).endsWith(
+      QLatin1String("it is the history itself, which only the game reads and writes")));
+
   // The game's next write lands where a new connection reads it.
   click(label(kCaptionLabels[12]));
   recorder_->flush();

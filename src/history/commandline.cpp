@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "history/exchange.h"
+#include "history/historyfile.h"
 #include "history/historystore.h"
 
 namespace korvex::history {
@@ -13,6 +14,10 @@ namespace {
 void say(const QString& text) { std::fprintf(stderr, "kor-vex: %s\n", qPrintable(text)); }
 
 bool openFile(QFile& file, const QString& name, QIODevice::OpenMode mode) {
+  if (const std::optional<QString> refused = HeldFiles::refusedForExchange(name)) {
+    say(QStringLiteral("cannot open %1: %2").arg(name, *refused));
+    return false;
+  }
   const bool ok = name == QLatin1String("-")
                       ? file.open(mode & QIODevice::ReadOnly ? stdin : stdout, mode, QFileDevice::DontCloseHandle)
                       : file.open(mode);

@@ -65,6 +65,11 @@ bool HeldFiles::holds(const QString& path) {
   return heldUnlocked(path);
 }
 
+std::optional<QString> HeldFiles::refusedForExchange(const QString& path) {
+  if (!holds(path)) return std::nullopt;
+  return QStringLiteral("it is the history itself, which only the game reads and writes");
+}
+
 HistoryFile lookAt(const QString& path) {
   HistoryFile file;
   for (const char* suffix : kWholeSet) {

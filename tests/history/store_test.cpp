@@ -27,9 +27,9 @@ class Store : public ::testing::Test {
     std::mt19937 random(seed);
     std::vector<GameRecord> games;
     for (int n = 0; n < count; ++n) {
-      games.push_back(
-          test::randomGame(random, n % 3 ? kRows : n % kRows, "g" + std::to_string(seed) + "-" + std::to_string(n),
-                           "2026-12-" + std::to_string(10 + n % 10) + "T04:" + std::to_string(10 + n) + ":00Z"));
+      games.push_back(test::randomGame(
+          random, n % 3 ? kRows : 1 + n % (kRows - 1), "g" + std::to_string(seed) + "-" + std::to_string(n),
+          "2026-12-" + std::to_string(10 + n % 10) + "T04:" + std::to_string(10 + n) + ":00Z"));
     }
     std::sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
     return games;
@@ -537,6 +537,14 @@ TEST_F(Store, ExportThenImportIntoAnEmptyHistoryGivesTheSameGames) {
   EXPECT_EQ(HistoryStore(path(QStringLiteral("c.sqlite"))).games(), games);
   EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), exported, path(QStringLiteral("c.sqlite"))), 2);
   EXPECT_EQ(HistoryStore(path(QStringLiteral("c.sqlite"))).games(), games);
+  // The history itself is neither read nor replaced as an exchange file.
+  for (const char* option : {"--export-history", "--import-history"}) {
+    SCOPED_TRACE(option);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runHistoryCommand(QString::fromLatin1(option), path(), path()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("it is the history itself"), std::string::npos);
+    EXPECT_EQ(HistoryStore(path()).games(), games);
+  }
   EXPECT_EQ(runHistoryCommand(QStringLiteral("--import-history"), path(QStringLiteral("missing")), path()), 1);
   EXPECT_EQ(runHistoryCommand(QStringLiteral("--export-history"), QStringLiteral("/dev/full"), path()), 1);
 }

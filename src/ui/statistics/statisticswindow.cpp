@@ -30,6 +30,7 @@
 #include "advisor/player.h"
 #include "history/analyst.h"
 #include "history/exchange.h"
+#include "history/historyfile.h"
 #include "history/historystore.h"
 #include "history/recorder.h"
 #include "history/summaryreader.h"
@@ -569,8 +570,11 @@ QString StatisticsWindow::exportTo(const QString& file, history::Format format) 
   QSaveFile out(file);
   QString said;
   int exported = 0;
+  const std::optional<QString> refused = history::HeldFiles::refusedForExchange(file);
   if (store.problem()) {
     said = tr("Nothing was exported: %1").arg(*store.problem());
+  } else if (refused) {
+    said = tr("%1 could not be written: %2").arg(file, *refused);
   } else if (!out.open(QIODevice::WriteOnly)) {
     said = tr("%1 could not be written: %2").arg(file, out.errorString());
   } else {
@@ -594,7 +598,11 @@ QString StatisticsWindow::exportTo(const QString& file, history::Format format) 
 QString StatisticsWindow::importGames(const QString& file) {
   QFile in(file);
   QString said;
-  if (!in.open(QIODevice::ReadOnly)) {
+  // Opened first: the history is known by the connections that hold it.
+  historyStore();
+  if (const std::optional<QString> refused = history::HeldFiles::refusedForExchange(file)) {
+    said = tr("%1 could not be read: %2").arg(file, *refused);
+  } else if (!in.open(QIODevice::ReadOnly)) {
     said = tr("%1 could not be read: %2").arg(file, in.errorString());
   } else {
     recorder_.flush();
