@@ -307,7 +307,12 @@ TEST_F(ScoreFileTest, AQuitAtTheNamePromptKeepsTheTotalAndTheFinishedGame) {
   std::vector<GameEvent::Kind> told;
   QObject::connect(&window(), &frmPlay::happened, [&told](const GameEvent& e) { told.push_back(e.kind); });
   services_.typedNames = {QStringLiteral("Never")};
-  services_.whileAsking = [this] {
+  services_.whileAsking = [this, &history] {
+    // What a kill at the prompt leaves: the game already finished.
+    recorder_->flush();
+    const std::vector<GameRecord> kept = history::HistoryStore(history).games();
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_TRUE(kept[0].finished);
     const QuitSignals quitSignals(&window());
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }));
