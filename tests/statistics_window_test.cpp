@@ -14,14 +14,17 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <optional>
 #include <set>
@@ -203,6 +206,108 @@ TEST_F(Statistics, TheListSortsAsThePlayerChooses) {
   for (const GameRecord& g : history::HistoryStore(recorder_->path()).games())
     newestFirst.insert(newestFirst.begin(), g.total);
   EXPECT_EQ(totals(), newestFirst);
+}
+
+// One game goes from the list, by the Delete key or the list's own menu, once
+// the player confirms; with no game chosen there is nothing to analyse or
+// delete, and an empty list gives way to a sentence that says why.
+TEST_F(Statistics, AGameOfTheListIsDeletedOnceThePlayerConfirms) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  for (const int turns : {2, 3, 1}) {
+    playByMouse(turns);
+    chooseMenu("mnuFileItem_0");  // New Game
+  }
+  StatisticsWindow* statistics = openStatistics();
+  statistics->findChild<QTabWidget*>()->setCurrentIndex(2);
+  QTableView* view = nullptr;
+  for (QTableView* v : statistics->findChildren<QTableView*>()) {
+    if (v->accessibleName() == QLatin1String("Games, newest first")) view = v;
+  }
+  ASSERT_NE(view, nullptr);
+  QPushButton* analyse = nullptr;
+  for (QPushButton* b : statistics->findChildren<QPushButton*>()) {
+    if (b->text() == QLatin1String("&Analyse game")) analyse = b;
+  }
+  ASSERT_NE(analyse, nullptr);
+  ASSERT_EQ(view->actions().size(), 1);
+  QAction* remove = view->actions().front();
+  EXPECT_EQ(remove->text(), "&Delete game...");
+  EXPECT_EQ(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const auto sentence = [&] {
+    for (const QLabel* shown : statistics->findChildren<QLabel*>()) {
+      if (shown->isVisible() && shown->text().startsWith(QLatin1String("No game"))) return shown->text();
+    }
+    return QString();
+  };
+  const auto ids = [&] {
+    std::vector<std::string> kept;
+    for (const GameRecord& g : history::HistoryStore(recorder_->path()).games()) kept.push_back(g.id);
+    return kept;
+  };
+  const std::vector<std::string> kept = ids();
+  ASSERT_EQ(kept.size(), 3u);
+
+  // Each step deletes the newest game, the list's first, or none.
+  const struct {
+    bool chosen;
+    bool byKey;
+    QMessageBox::StandardButton answer;
+    std::size_t left;
+    bool asked;
+  } steps[] = {{false, true, QMessageBox::Yes, 3, false},
+               {true, true, QMessageBox::Cancel, 3, true},
+               {true, true, QMessageBox::Yes, 2, true},
+               {true, false, QMessageBox::Yes, 1, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << "games left " << step.left << (step.byKey ? " by key" : " by menu"));
+    step.chosen ? view->selectRow(0) : view->clearSelection();
+    // The box the step before asked from gave the keys back elsewhere.
+    statistics->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(statistics));
+    view->setFocus();
+    EXPECT_EQ(analyse->isEnabled(), step.chosen);
+    EXPECT_EQ(remove->isEnabled(), step.chosen);
+    QString asked;
+    QTimer::singleShot(0, statistics, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      asked = box->text();
+      box->button(step.answer)->click();
+    });
+    if (step.byKey) {
+      QTest::keyClick(view, Qt::Key_Delete);
+    } else {
+      remove->trigger();
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(waitForTheGames(statistics));
+    EXPECT_EQ(asked.startsWith(QLatin1String("Delete the game started ")), step.asked) << asked.toStdString();
+    EXPECT_EQ(ids(), std::vector<std::string>(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(step.left)));
+    EXPECT_EQ(view->model()->rowCount(), static_cast<int>(step.left));
+    EXPECT_TRUE(sentence().isEmpty()) << sentence().toStdString();
+  }
+
+  // A period with no game, then no game at all.
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("aged"));
+    db.setDatabaseName(recorder_->path());
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("UPDATE games SET started = '2020-01-01T00:00:00Z'")));
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("aged"));
+  statistics->refresh();
+  ASSERT_TRUE(waitForTheGames(statistics));
+  statistics->findChild<QComboBox*>()->setCurrentIndex(1);  // the last 30 days
+  EXPECT_EQ(sentence(), "No game was played in this period.");
+  EXPECT_FALSE(view->isVisible());
+  EXPECT_FALSE(analyse->isEnabled());
+  statistics->findChild<QComboBox*>()->setCurrentIndex(0);
+  ASSERT_TRUE(analyse->isEnabled());
+  EXPECT_EQ(statistics->deleteGame(0), "The game was deleted.");
+  ASSERT_TRUE(waitForTheGames(statistics));
+  EXPECT_EQ(sentence(), "No games yet: every game you play is kept here.");
+  EXPECT_FALSE(analyse->isEnabled());
+  EXPECT_FALSE(remove->isEnabled());
 }
 
 // After deleting the history and importing the same games, the points given

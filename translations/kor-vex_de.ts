@@ -1085,6 +1085,34 @@ gehalten</translation>
         <source>Reading your games...</source>
         <translation>Ihre Spiele werden gelesen...</translation>
     </message>
+    <message>
+        <source>&amp;Delete game...</source>
+        <translation>Spiel &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you play is kept here.</source>
+        <translation>Noch keine Spiele: Jedes Spiel, das Sie spielen, wird hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>No game was played in this period.</source>
+        <translation>In diesem Zeitraum wurde kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>The game was deleted.</source>
+        <translation>Das Spiel wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted: %1</source>
+        <translation>Das Spiel konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Delete game</source>
+        <translation>Spiel löschen</translation>
+    </message>
+    <message>
+        <source>Delete the game started %1, with a total of %2, from your history? This cannot be undone.</source>
+        <translation>Das am %1 begonnene Spiel mit %2 Punkten aus Ihrem Verlauf löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

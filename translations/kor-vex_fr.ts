@@ -1085,6 +1085,34 @@ gardé</translation>
         <source>Reading your games...</source>
         <translation>Lecture de vos parties...</translation>
     </message>
+    <message>
+        <source>&amp;Delete game...</source>
+        <translation>&amp;Supprimer la partie...</translation>
+    </message>
+    <message>
+        <source>No games yet: every game you play is kept here.</source>
+        <translation>Aucune partie pour l’instant&#xa0;: chaque partie que vous jouez est conservée ici.</translation>
+    </message>
+    <message>
+        <source>No game was played in this period.</source>
+        <translation>Aucune partie n’a été jouée sur cette période.</translation>
+    </message>
+    <message>
+        <source>The game was deleted.</source>
+        <translation>La partie a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The game could not be deleted: %1</source>
+        <translation>La partie n’a pas pu être supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Delete game</source>
+        <translation>Supprimer la partie</translation>
+    </message>
+    <message>
+        <source>Delete the game started %1, with a total of %2, from your history? This cannot be undone.</source>
+        <translation>Supprimer de votre historique la partie commencée le %1, d’un total de %2&#xa0;? Cela ne peut pas être annulé.</translation>
+    </message>
 </context>
 <context>
     <name>korvex::frmPlay</name>

@@ -1114,4 +1114,21 @@ bool HistoryStore::clear() {
   return deleted;
 }
 
+bool HistoryStore::deleteGame(const std::string& id) {
+  const bool deleted = usable_ && write([&id](QSqlQuery& q, QSqlError& why) {
+                         for (const char* table : {"practice", "analyses", "opponents", "turns"}) {
+                           q.prepare(QStringLiteral("DELETE FROM %1 WHERE game = (SELECT id FROM games WHERE uid = ?)")
+                                         .arg(QLatin1String(table)));
+                           q.addBindValue(QString::fromStdString(id));
+                           if (!q.exec()) return (why = q.lastError()), false;
+                         }
+                         q.prepare(QStringLiteral("DELETE FROM games WHERE uid = ?"));
+                         q.addBindValue(QString::fromStdString(id));
+                         return q.exec() || ((why = q.lastError()), false);
+                       });
+  // As with clear(): the game leaves no trace in the free pages.
+  if (deleted) QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("VACUUM"));
+  return deleted;
+}
+
 }  // namespace korvex::history

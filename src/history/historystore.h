@@ -135,6 +135,8 @@ class HistoryStore {
   bool setKeepRecord(bool keep);
   // Deletes every game; the setting stays.
   bool clear();
+  // Deletes the game `id` with its analysis, practice and computer players.
+  bool deleteGame(const std::string& id);
 
  private:
   bool open();

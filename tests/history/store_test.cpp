@@ -272,6 +272,31 @@ TEST_F(Store, PracticeProgressStaysAcrossOpenings) {
   EXPECT_TRUE(store.practice().empty());
 }
 
+// One game goes with all that was kept of it: a game stored after it, which
+// may take its place in the file, inherits none of it.
+TEST_F(Store, DeletingAGameLeavesTheOthersAsTheyWere) {
+  std::vector<GameRecord> games = someGames(3);
+  games[2].opponents = {{"Ada", "good", 201}};
+  HistoryStore store(path());
+  for (const GameRecord& g : games) ASSERT_TRUE(store.save(g));
+  std::vector<Analysed> found;
+  for (const GameRecord& g : games) found.push_back({g.id, {1.0, 2.0, 3, {}}, {{4, 1}}});
+  ASSERT_TRUE(store.saveAnalyses(found));
+
+  EXPECT_TRUE(store.deleteGame(games[2].id));
+  EXPECT_TRUE(store.deleteGame("not kept"));
+  EXPECT_EQ(store.games(), std::vector<GameRecord>(games.begin(), games.begin() + 2));
+  EXPECT_EQ(store.practice(), (std::vector<PracticeItem>{{games[0].id, {4, 1}, {}}, {games[1].id, {4, 1}, {}}}));
+  for (const GameSummary& s : store.summaries()) EXPECT_TRUE(s.analysis) << s.id;
+
+  GameRecord next = someGames(3, 2).back();
+  next.started = "2026-12-31T00:00:00Z";
+  ASSERT_TRUE(store.save(next));
+  EXPECT_EQ(store.games(next.id), std::vector<GameRecord>{next});
+  EXPECT_FALSE(store.summaries().back().analysis);
+  EXPECT_EQ(store.practice().size(), 2u);
+}
+
 TEST_F(Store, ANewerVersionIsLeftAlone) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v9"));

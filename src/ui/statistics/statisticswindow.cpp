@@ -1,5 +1,6 @@
 #include "ui/statistics/statisticswindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeZone>
@@ -209,11 +211,24 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   listView_ = tableOf(list_, tr("Games, newest first"), true);
   listView_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
   listView_->setSortingEnabled(true);
-  auto* analyse = new QPushButton(tr("&Analyse game"));
+  listView_->setSelectionMode(QAbstractItemView::SingleSelection);
+  deleteGame_ = new QAction(tr("&Delete game..."), listView_);
+  deleteGame_->setShortcut(QKeySequence::Delete);
+  deleteGame_->setShortcutContext(Qt::WidgetShortcut);
+  listView_->addAction(deleteGame_);
+  listView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  noGames_ = new QLabel;
+  noGames_->setWordWrap(true);
+  noGames_->setAlignment(Qt::AlignCenter);
+  noGames_->setTextFormat(Qt::PlainText);
+  gamesShown_ = new QStackedWidget;
+  gamesShown_->addWidget(listView_);
+  gamesShown_->addWidget(noGames_);
+  analyse_ = new QPushButton(tr("&Analyse game"));
   auto* games = new QWidget;
   auto* gamesLayout = new QVBoxLayout(games);
-  gamesLayout->addWidget(listView_, 1);
-  gamesLayout->addWidget(analyse, 0, Qt::AlignLeft);
+  gamesLayout->addWidget(gamesShown_, 1);
+  gamesLayout->addWidget(analyse_, 0, Qt::AlignLeft);
 
   auto* tabs = new QTabWidget;
   tabs->addTab(scrolling(summary), tr("&Summary"));
@@ -256,8 +271,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
     const QModelIndex current = listView_->currentIndex();
     if (current.isValid()) analyseGame(current.row());
   };
-  connect(analyse, &QPushButton::clicked, this, analyseCurrent);
+  connect(analyse_, &QPushButton::clicked, this, analyseCurrent);
   connect(listView_, &QTableView::activated, this, analyseCurrent);
+  connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &StatisticsWindow::showChoice);
+  connect(deleteGame_, &QAction::triggered, this, &StatisticsWindow::confirmDeleteGame);
+  showChoice();
   connect(keep_, &QCheckBox::toggled, this, [this](bool on) { recorder_.setKeepRecord(on); });
   connect(exportList, &QPushButton::clicked, this, [this] { chooseExport(false); });
   connect(exportGames, &QPushButton::clicked, this, [this] { chooseExport(true); });
@@ -408,6 +426,22 @@ void StatisticsWindow::showGames() {
   });
   // A list reached by Tab starts at its first game, so Enter analyses it.
   if (!shown.empty()) listView_->setCurrentIndex(listView_->model()->index(0, 0));
+  noGames_->setText(games_->empty() ? tr("No games yet: every game you play is kept here.")
+                                    : tr("No game was played in this period."));
+  gamesShown_->setCurrentWidget(shown.empty() ? static_cast<QWidget*>(noGames_) : listView_);
+  // A list made anew tells no change of its selection.
+  showChoice();
+}
+
+std::optional<int> StatisticsWindow::chosenRow() const {
+  const QModelIndexList rows = listView_->selectionModel()->selectedRows();
+  return rows.isEmpty() ? std::nullopt : std::optional(rows.front().row());
+}
+
+void StatisticsWindow::showChoice() {
+  const bool chosen = chosenRow().has_value();
+  analyse_->setEnabled(chosen);
+  deleteGame_->setEnabled(chosen);
 }
 
 void StatisticsWindow::showFigures(const history::Statistics& s) {
@@ -529,13 +563,18 @@ void StatisticsWindow::analyseWaitingGames() {
       });
 }
 
-AnalysisWindow* StatisticsWindow::analyseGame(int row) {
+std::optional<std::string> StatisticsWindow::idAt(int row) const {
   const auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
   const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
-  if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return nullptr;
+  if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return std::nullopt;
+  return listed_[listed_.size() - 1 - static_cast<std::size_t>(source.row())].id;
+}
+
+AnalysisWindow* StatisticsWindow::analyseGame(int row) {
+  const std::optional<std::string> id = idAt(row);
+  if (!id) return nullptr;
   recorder_.flush();
-  const std::vector<GameRecord> games =
-      historyStore().games(listed_[listed_.size() - 1 - static_cast<std::size_t>(source.row())].id);
+  const std::vector<GameRecord> games = historyStore().games(*id);
   if (games.empty()) return nullptr;
   if (analysis_ == nullptr) analysis_ = new AnalysisWindow(cacheFolder_, WindowPlace::settingsFileOf(this), this);
   analysis_->analyse(games.front());
@@ -654,6 +693,18 @@ void StatisticsWindow::deleteHistory() {
   historyChanged(true);
 }
 
+QString StatisticsWindow::deleteGame(int row) {
+  const std::optional<std::string> id = idAt(row);
+  if (!id) return {};
+  recorder_.flush();
+  history::HistoryStore& store = historyStore();
+  const QString said = store.deleteGame(*id) ? tr("The game was deleted.")
+                                             : tr("The game could not be deleted: %1").arg(store.lastProblem());
+  said_->setText(said);
+  historyChanged(true);
+  return said;
+}
+
 void StatisticsWindow::historyChanged(bool deleted) {
   triedWaiting_ = 0;
   if (deleted && analysis_ != nullptr) analysis_->close();
@@ -680,6 +731,19 @@ void StatisticsWindow::confirmDelete() {
                                             tr("Delete every game kept in your history? This cannot be undone."),
                                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
   if (answer == QMessageBox::Yes) deleteHistory();
+}
+
+void StatisticsWindow::confirmDeleteGame() {
+  const std::optional<int> row = chosenRow();
+  if (!row) return;
+  const QAbstractItemModel* shown = listView_->model();
+  const QString started = QLocale().toString(shown->index(*row, 0).data().toDateTime(), QLocale::ShortFormat);
+  const auto answer = QMessageBox::question(
+      this, tr("Delete game"),
+      tr("Delete the game started %1, with a total of %2, from your history? This cannot be undone.")
+          .arg(started, shown->index(*row, 1).data().toString()),
+      QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+  if (answer == QMessageBox::Yes) deleteGame(*row);
 }
 
 }  // namespace korvex

@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/gamerecord.h"
@@ -10,10 +12,13 @@
 #include "history/statistics.h"
 #include "history/summary.h"
 
+class QAction;
 class QChart;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 class QTableView;
 class QTimer;
 
@@ -57,6 +62,8 @@ class StatisticsWindow : public QWidget {
   QString exportGames(const QString& file);
   QString importGames(const QString& file);
   void deleteHistory();
+  // Deletes the game at `row` of the list as shown.
+  QString deleteGame(int row);
   // Opens the analysis of the game at `row` of the list as shown.
   AnalysisWindow* analyseGame(int row);
   // Opens the practice of the player's mistakes.
@@ -83,6 +90,13 @@ class StatisticsWindow : public QWidget {
   void chooseExport(bool games);
   void chooseImport();
   void confirmDelete();
+  void confirmDeleteGame();
+  // The id of the game at `row` of the list as shown.
+  std::optional<std::string> idAt(int row) const;
+  // The row of the list the player chose, if any.
+  std::optional<int> chosenRow() const;
+  // What the Games tab offers for the game chosen, or in place of a list with none.
+  void showChoice();
   static QChart* totalsHistogram(const history::Statistics& s, const QPalette& palette, const QFont& font);
   struct OverTime {
     QString title;
@@ -117,6 +131,10 @@ class StatisticsWindow : public QWidget {
   TableModel* totals_;
   TableModel* list_;
   QTableView* listView_;
+  QStackedWidget* gamesShown_;  // the list, or a sentence in its place while it is empty
+  QLabel* noGames_;
+  QPushButton* analyse_;
+  QAction* deleteGame_;
   ChartPane* histogram_;
   ChartPane* overTime_;
   ChartPane* lostOverTime_;
