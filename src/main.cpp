@@ -22,19 +22,53 @@ QString historyPath() {
   return folder.empty() ? QString() : QString::fromStdString((folder / "history.sqlite").string());
 }
 
+constexpr char kUsage[] = "usage: kor-vex [--help | --version | --export-history FILE|- | --import-history FILE|-]\n";
+
 bool isHistoryOption(const char* argument) {
   return std::strcmp(argument, "--export-history") == 0 || std::strcmp(argument, "--import-history") == 0;
+}
+
+bool isInfoOption(const char* argument) {
+  return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "--version") == 0;
+}
+
+void printHelp() {
+  std::printf("Kor-Vex %s: a dice game for one player in one window.\n\n%s\n", korvex::kVersion, kUsage);
+  std::fputs(
+      "The game keeps its high-score list in hscore.scr in the folder it starts in,\n"
+      "and every game played in history.sqlite in $XDG_DATA_HOME/kor-vex\n"
+      "(by default ~/.local/share/kor-vex).\n\n"
+      "  --help                   print this text and exit\n"
+      "  --version                print the version and exit\n"
+      "  --export-history FILE    write every game kept to FILE (- for standard\n"
+      "                           output) as JSON Lines, one game a line, and exit\n"
+      "  --import-history FILE    add the games of FILE (- for standard input) that\n"
+      "                           are not kept yet, and exit\n",
+      stdout);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Help and the version answer before any window, and so without a display.
+  if (argc > 1 && isInfoOption(argv[1])) {
+    if (argc != 2) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+      printHelp();
+    } else {
+      std::printf("kor-vex %s\n", korvex::kVersion);
+    }
+    return 0;
+  }
   // Export and import run without a window, and so without a display.
   if (argc > 1 && isHistoryOption(argv[1])) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kor-vex"));
     if (argc != 3) {
-      std::fputs("usage: kor-vex [--export-history FILE|- | --import-history FILE|-]\n", stderr);
+      std::fputs(kUsage, stderr);
       return 2;
     }
     return korvex::history::runHistoryCommand(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
