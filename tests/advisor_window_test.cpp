@@ -42,7 +42,7 @@ class AdvisorTest : public GameTest {
   }
 };
 
-TEST_F(AdvisorTest, OffInEveryFreshlyBuiltWindow) {
+TEST_F(AdvisorTest, OffAtTheStartAndOpenAcrossNewGame) {
   EXPECT_TRUE(item()->isCheckable());
   EXPECT_FALSE(item()->isChecked());
   EXPECT_EQ(item()->text(), QStringLiteral("Advisor"));
@@ -54,8 +54,16 @@ TEST_F(AdvisorTest, OffInEveryFreshlyBuiltWindow) {
   EXPECT_TRUE(advisor()->isVisible());
 
   chooseMenu("mnuFileItem_0");
+  EXPECT_TRUE(item()->isChecked());
+  EXPECT_TRUE(advisor()->isVisible());
+  chooseMenu("mnuOptionsItem_2");
+  chooseMenu("mnuFileItem_0");
   EXPECT_FALSE(item()->isChecked());
   EXPECT_FALSE(advisor()->isVisible());
+
+  restartProgram();
+  EXPECT_FALSE(item()->isChecked());
+  EXPECT_EQ(advisor(), nullptr);
 }
 
 TEST_F(AdvisorTest, ClosingItsWindowClearsTheCheckMark) {
@@ -127,7 +135,7 @@ TEST_F(AdvisorTest, TheReviewOpensTheAnalysisOfTheGameJustPlayed) {
 }
 
 // A game played with the advisor's window closed gets no review made of
-// the game before it.
+// the game before it; one played with it open across New Game does.
 TEST_F(AdvisorTest, TheReviewIsOfTheGameItFollowed) {
   chooseMenu("mnuOptionsItem_2");
   QTRY_VERIFY_WITH_TIMEOUT(advisor()->ready(), 120000);
@@ -135,7 +143,13 @@ TEST_F(AdvisorTest, TheReviewIsOfTheGameItFollowed) {
   click(label("lblChance"));
   scratchTheRest();
   ASSERT_EQ(text("advice"), AdvisorWindow::tr("<b>Review of the game</b>"));
-  // A freshly built window starts with the advisor off.
+  chooseMenu("mnuFileItem_0");
+  rollTo({1, 2, 3, 4, 5});
+  click(label("lblChance"));
+  scratchTheRest();
+  EXPECT_EQ(text("advice"), AdvisorWindow::tr("<b>Review of the game</b>"));
+  EXPECT_EQ(line(0), (QStringList{QStringLiteral("Your final total"), QStringLiteral("15")}));
+  chooseMenu("mnuOptionsItem_2");
   chooseMenu("mnuFileItem_0");
   ASSERT_FALSE(advisor()->isVisible());
   rollTo({1, 2, 3, 4, 5});

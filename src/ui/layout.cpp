@@ -278,7 +278,7 @@ void frmPlay::applyInitialLayout() {
 
   mnuOptionsItem->item(kSoundItem)->setChecked(true);
   mnuOptionsItem->item(kAnimationItem)->setChecked(true);
-  advisorOption(false);
+  // The advisor is left as the player set it: open, it follows the new game.
 }
 
 }  // namespace korvex
