@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
+#include "advisor/advisors.h"
 #include "fixture.h"
 #include "ui/advisor/choicetext.h"
 #include "ui/analysis/analysiswindow.h"
@@ -142,6 +146,74 @@ TEST_F(AnalysisWindowTest, HoveringAPointTellsItsFigure) {
                                     .arg(series->name(), cell(mistake, kExpected)));
   }
   EXPECT_GT(marked, 0);
+}
+
+// The first worker to ask for best play is held, stop or no stop, until the
+// test lets it go; the second is held until the first has let go of what it
+// got, so that whatever the first posts comes before the second's result.
+struct HeldBestPlay {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int asked = 0;
+  bool firstWaiting = false;
+  bool firstLetGo = false;  // by the test
+  bool firstStopped = false;
+  bool firstDone = false;  // it let go of its advisor
+
+  AnalysisWindow::BestPlay source(const QString& folder) {
+    return [this, advisors = advisor::Advisors::in(folder.toStdString())](const rules::Parameters& rules,
+                                                                          const std::stop_token& stop) {
+      const std::shared_ptr<const advisor::Advisor> advisor = advisors->forRules(rules, stop);
+      std::unique_lock lock(mutex);
+      if (asked++ > 0) {
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return firstDone; });
+        return advisor;
+      }
+      firstWaiting = true;
+      changed.notify_all();
+      // Long enough for a window that waits for the worker to be caught at it.
+      changed.wait_for(lock, std::chrono::seconds(10), [&] { return firstLetGo; });
+      firstWaiting = false;
+      firstStopped = stop.stop_requested();
+      return std::shared_ptr<const advisor::Advisor>(advisor.get(), [this, advisor](const advisor::Advisor*) {
+        const std::scoped_lock done(mutex);
+        firstDone = true;
+        changed.notify_all();
+      });
+    };
+  }
+  bool firstIsWaiting() {
+    const std::scoped_lock lock(mutex);
+    return firstWaiting;
+  }
+  void letFirstGo() {
+    const std::scoped_lock lock(mutex);
+    firstLetGo = true;
+    changed.notify_all();
+  }
+};
+
+// A game asked for while another is being worked on stops that work without
+// waiting for it, and is never shown the other's result.
+TEST_F(AnalysisWindowTest, TheGameAskedForLastIsTheOneShown) {
+  GameRecord other = game();
+  other.id = "other";
+  other.turns.back() = {{{4, 4, 4, 4, 4}}, {}, kKorvex, false, 50};
+  const int otherTotal = window_.analysis()->total + 50;
+  HeldBestPlay held;
+  std::vector<int> shown;  // the totals of the analyses shown, in turn
+  {
+    AnalysisWindow window(held.source(cache()), QString(), nullptr);
+    QObject::connect(&window, &AnalysisWindow::ready, [&] { shown.push_back(window.analysis()->total); });
+    window.analyse(game());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.firstIsWaiting(); }, 60000));
+    window.analyse(other);
+    EXPECT_TRUE(held.firstIsWaiting()) << "the second game waited for the first";
+    held.letFirstGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.empty() && shown.back() == otherTotal; }, 60000));
+  }
+  EXPECT_EQ(shown, std::vector<int>{otherTotal});
+  EXPECT_TRUE(held.firstStopped);
 }
 
 }  // namespace

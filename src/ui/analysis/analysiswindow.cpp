@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,8 +67,15 @@ QString gradeText(advisor::Grade grade) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent)
+    : AnalysisWindow(
+          [folder = cacheFolder.toStdString()](const rules::Parameters& rules, const std::stop_token& stop) {
+            return advisor::Advisors::in(folder)->forRules(rules, stop);
+          },
+          std::move(settingsFile), parent) {}
+
+AnalysisWindow::AnalysisWindow(BestPlay bestPlay, QString settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      cacheFolder_(std::move(cacheFolder)),
+      bestPlay_(std::move(bestPlay)),
       place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("analysis"));
   setWindowTitle(tr("Kor-Vex game analysis"));
@@ -117,17 +125,30 @@ void AnalysisWindow::analyse(const GameRecord& game) {
   steps_->reset(0, {});
   detail_->clear();
   figures_->setText(tr("Working out the best play..."));
-  worker_ = std::jthread([this, folder = cacheFolder_.toStdString(), game](const std::stop_token& stop) {
-    const auto advisor = advisor::Advisors::in(folder)->forRules(game.rules, stop);
-    if (!advisor) return;
+  for (Worker& worker : workers_) worker.thread.request_stop();
+  const std::uint64_t asked = ++gameShown_;
+  std::jthread thread([this, bestPlay = bestPlay_, game, asked](const std::stop_token& stop) {
+    const auto advisor = bestPlay(game.rules, stop);
     std::shared_ptr<const advisor::GameAnalysis> result;
-    try {
-      result = std::make_shared<advisor::GameAnalysis>(advisor::analyse(*advisor, game));
-    } catch (const std::invalid_argument&) {
+    if (advisor) {
+      try {
+        result = std::make_shared<advisor::GameAnalysis>(advisor::analyse(*advisor, game));
+      } catch (const std::invalid_argument&) {
+      }
     }
     QMetaObject::invokeMethod(
-        this, [this, result] { analysed(result); }, Qt::QueuedConnection);
+        this, [this, asked, result] { ended(asked, result); }, Qt::QueuedConnection);
   });
+  workers_.push_back({asked, std::move(thread)});
+}
+
+// The worker has posted its last: its join waits for no work.
+void AnalysisWindow::ended(std::uint64_t game, const std::shared_ptr<const advisor::GameAnalysis>& analysis) {
+  const auto worker = std::ranges::find(workers_, game, &Worker::game);
+  worker->thread.join();
+  workers_.erase(worker);
+  // What a worker for a game asked for before finds is stale, whether it stopped or ended too late to.
+  if (game == gameShown_) analysed(analysis);
 }
 
 void AnalysisWindow::analysed(const std::shared_ptr<const advisor::GameAnalysis>& result) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "advisor/analysis.h"
 #include "game/gamerecord.h"
@@ -26,9 +30,17 @@ class WindowPlace;
 class AnalysisWindow : public QWidget {
   Q_OBJECT
  public:
+  // Where the window gets best play under a set of rules: nothing only once
+  // `stop` is requested.
+  using BestPlay =
+      std::function<std::shared_ptr<const advisor::Advisor>(const rules::Parameters&, const std::stop_token&)>;
+
   AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent);
+  AnalysisWindow(BestPlay bestPlay, QString settingsFile, QWidget* parent);
   ~AnalysisWindow() override;
 
+  // Returns at once: a game asked for before stops being worked on, and
+  // what it finds is never shown.
   void analyse(const GameRecord& game);
   // Shows the window beside the game and gives it the keys.
   void open();
@@ -47,13 +59,20 @@ class AnalysisWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  struct Worker {
+    std::uint64_t game;  // which call of analyse() it works for
+    std::jthread thread;
+  };
+
+  void ended(std::uint64_t game, const std::shared_ptr<const advisor::GameAnalysis>& analysis);
   void analysed(const std::shared_ptr<const advisor::GameAnalysis>& analysis);
   void drawGraph();
   void markStep();
   QString describe(int step) const;
 
-  QString cacheFolder_;
+  BestPlay bestPlay_;
   GameRecord game_;
+  std::uint64_t gameShown_ = 0;  // the call of analyse() that asked for game_
   std::optional<advisor::GameAnalysis> analysis_;
   int step_ = 0;
   QLabel* figures_;
@@ -63,7 +82,9 @@ class AnalysisWindow : public QWidget {
   TableModel* steps_;
   QTableView* stepList_;
   WindowPlace* place_;
-  std::jthread worker_;
+  // The worker for the game asked for last, and any stopped ones not yet
+  // ended; the window waits for them as it goes, as they post to it.
+  std::vector<Worker> workers_;
 };
 
 }  // namespace korvex
