@@ -6,11 +6,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
+#include <cmath>
 #include <map>
 
 #include "fixture.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/advisor/choicetext.h"
 #include "ui/analysis/analysiswindow.h"
+#include "ui/language.h"
 
 namespace korvex::test {
 namespace {
@@ -101,8 +105,9 @@ TEST_F(AdvisorTest, FollowsATurnAndPricesAPoorEntry) {
   scratchTheRest();
   EXPECT_TRUE(text("advice").contains(QStringLiteral("Review of the game")));
   EXPECT_EQ(line(0), (QStringList{QStringLiteral("Your final total"), QStringLiteral("30")}));
-  EXPECT_EQ(line(4).front(),
-            QStringLiteral("Turn 1: you chose to enter Chance for 30; the best was to enter Kor-Vex for 50"));
+  EXPECT_EQ(
+      line(4).front(),
+      QStringLiteral("Turn 1, after roll 2: you chose to enter Chance for 30; the best was to enter Kor-Vex for 50"));
   // Without a history there is no record to analyse.
   EXPECT_FALSE(advisor()->findChild<QPushButton*>(QStringLiteral("analyseGame"))->isVisible());
 }
@@ -235,6 +240,79 @@ TEST_F(AdvisorTest, IdleWindowWakesNothing) {
     QTest::qWait(1000);
     QCoreApplication::instance()->removeEventFilter(&wakeups);
     for (const auto& [which, count] : wakeups.seen) ADD_FAILURE() << which.toStdString() << ": " << count;
+  }
+}
+
+constexpr double kBestPlayFromEmpty = 259.343215;
+
+// Figures whose parts, each rounded on its own, miss the total by a tenth:
+// the review's add up as shown in every language, its luck a tenth at most
+// from the luck's own rounding.
+TEST(AdvisorReview, ItsFiguresAddUpAsShownInEveryLanguage) {
+  const struct {
+    int total;
+    double lost;
+  } cases[] = {{180, 57.46}, {132, 65.36}, {300, 3.46}};
+  for (const char* locale : {"C", "en_US", "de_DE", "fr_FR"}) {
+    const Language language(QStringLiteral(KORVEX_RUNTIME_DIR), QLocale(QString::fromLatin1(locale)));
+    for (const auto& c : cases) {
+      const advisor::Review review{.total = c.total,
+                                   .expected = kBestPlayFromEmpty,
+                                   .lost = c.lost,
+                                   .luck = c.total - kBestPlayFromEmpty + c.lost,
+                                   .decisions = 20,
+                                   .costliestTurns = {}};
+      const std::vector<QStringList> lines = AdvisorWindow::reviewLines(review);
+      ASSERT_EQ(lines.size(), 4U);
+      std::array<long long, 4> tenths{};
+      QString told;
+      for (std::size_t n = 0; n < tenths.size(); ++n) {
+        bool read = false;
+        tenths[n] = std::llround(QLocale().toDouble(lines[n][1], &read) * 10);
+        ASSERT_TRUE(read) << lines[n][1].toStdString();
+        told += lines[n][1] + QLatin1Char(' ');
+      }
+      SCOPED_TRACE(std::string(locale) + ": " + told.toStdString());
+      EXPECT_EQ(tenths[0], tenths[1] - tenths[2] + tenths[3]);
+      EXPECT_LE(std::llabs(tenths[3] - std::llround(review.luck * 10)), 1);
+    }
+  }
+}
+
+// Each choice of a costly turn that gave points away is named with what it cost.
+TEST(AdvisorReview, NamesEachCostlyChoiceOfATurnWithItsCost) {
+  const auto hold = [](Held held) { return advisor::Option{.kind = advisor::Option::Kind::kHold, .held = held}; };
+  const auto enter = [](Row row, int points) { return advisor::Option{.row = row, .points = points}; };
+  const advisor::CostlyTurn turn{.turn = 10,
+                                 .cost = 15.74,
+                                 .choices = {
+                                     {.turn = 10,
+                                      .from = {.rolls = 1, .dice = {5, 2, 5, 1, 3}},
+                                      .chosen = hold({true, true, false, false, false}),
+                                      .best = hold({true, false, true, false, false}),
+                                      .cost = 7.44},
+                                     {.turn = 10,
+                                      .from = {.rolls = 2, .dice = {5, 4, 6, 6, 1}},
+                                      .chosen = hold({true, false, false, false, false}),
+                                      .best = hold({false, false, true, true, false}),
+                                      .cost = 5.86},
+                                     {.turn = 10,
+                                      .from = {.rolls = 3, .dice = {5, 5, 6, 2, 1}},
+                                      .chosen = enter(kFives, 10),
+                                      .best = enter(kChance, 19),
+                                      .cost = 2.44},
+                                 }};
+  const advisor::Review review{.total = 200, .expected = kBestPlayFromEmpty, .costliestTurns = {turn}};
+  const std::vector<QStringList> lines = AdvisorWindow::reviewLines(review);
+  ASSERT_EQ(lines.size(), 4 + turn.choices.size());
+  for (std::size_t n = 0; n < turn.choices.size(); ++n) {
+    const advisor::Decision& choice = turn.choices[n];
+    const QStringList& line = lines[4 + n];
+    SCOPED_TRACE(line.join(QLatin1Char('|')).toStdString());
+    EXPECT_TRUE(line[0].startsWith(QStringLiteral("Turn 10, after roll %1: ").arg(choice.from.rolls)));
+    EXPECT_TRUE(line[0].contains(choiceText(choice.chosen, choice.from.dice)));
+    EXPECT_TRUE(line[0].contains(choiceText(choice.best, choice.from.dice)));
+    EXPECT_EQ(line[1], QLocale().toString(choice.cost, 'f', 1));
   }
 }
 

@@ -105,15 +105,14 @@ TEST_F(AnalysisWindowTest, TheLineAndTheTableNameTheSameFigures) {
     window_.showStep(row);
     const QString said = window_.findChild<QTableView*>()->accessibleDescription();
     SCOPED_TRACE(said.toStdString());
-    EXPECT_NE(
-        said.indexOf(
-            QStringLiteral("you chose %1, expected final score %2.").arg(cell(row, kChoiceMade), cell(row, kExpected))),
-        -1);
+    EXPECT_NE(said.indexOf(QStringLiteral("you chose to %1, expected final score %2.")
+                               .arg(cell(row, kChoiceMade), cell(row, kExpected))),
+              -1);
     const advisor::Choice& c = a.choices[a.steps[n].index];
     if (c.cost > 0.0) {
       ++costly;
       EXPECT_NE(
-          said.indexOf(QStringLiteral("The best was %1, expected final score %2;")
+          said.indexOf(QStringLiteral("The best was to %1, expected final score %2;")
                            .arg(cell(row, kBestChoice), QLocale().toString(a.steps[n].expected + c.cost, 'f', 1))),
           -1);
     }

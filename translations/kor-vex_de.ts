@@ -164,8 +164,12 @@
         <translation>Würfelglück: Ihre Summe abzüglich des Durchschnitts bei bestem Spiel, zuzüglich der verschenkten Punkte</translation>
     </message>
     <message>
-        <source>Turn %1: you chose to %2; the best was to %3</source>
-        <translation>Runde %1: Sie wählten „%2“, am besten wäre „%3“ gewesen</translation>
+        <source>Turn %1, after roll %2: you chose to %3; the best was to %4</source>
+        <translation>Runde %1, nach Wurf %2: Sie wählten „%3“, am besten wäre „%4“ gewesen</translation>
+    </message>
+    <message>
+        <source>Turn %1, before rolling: you chose to %2; the best was to %3</source>
+        <translation>Runde %1, vor dem ersten Wurf: Sie wählten „%2“, am besten wäre „%3“ gewesen</translation>
     </message>
     <message>
         <source>Review</source>
@@ -343,12 +347,12 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The best was %1, expected final score %2; this cost %3 points%4.</source>
-        <translation>Am besten war %1, erwartetes Endergebnis %2; das kostete %3 Punkte%4.</translation>
+        <source>The best was to %1, expected final score %2; this cost %3 points%4.</source>
+        <translation>Am besten war „%1“, erwartetes Endergebnis %2; das kostete %3 Punkte%4.</translation>
     </message>
     <message>
-        <source>%1: you chose %2, expected final score %3. %4</source>
-        <translation>%1: Sie wählten %2, erwartetes Endergebnis %3. %4</translation>
+        <source>%1: you chose to %2, expected final score %3. %4</source>
+        <translation>%1: Sie wählten „%2“, erwartetes Endergebnis %3. %4</translation>
     </message>
     <message>
         <source>Step %1: expected final score %2</source>

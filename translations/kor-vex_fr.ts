@@ -164,8 +164,12 @@
         <translation>Part du hasard&#xa0;: votre total, moins la moyenne du meilleur jeu, plus les points cédés</translation>
     </message>
     <message>
-        <source>Turn %1: you chose to %2; the best was to %3</source>
-        <translation>Tour %1&#xa0;: vous avez choisi «&#xa0;%2&#xa0;», le mieux était «&#xa0;%3&#xa0;»</translation>
+        <source>Turn %1, after roll %2: you chose to %3; the best was to %4</source>
+        <translation>Tour %1, après le lancer %2&#xa0;: vous avez choisi «&#xa0;%3&#xa0;», le mieux était «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Turn %1, before rolling: you chose to %2; the best was to %3</source>
+        <translation>Tour %1, avant de lancer&#xa0;: vous avez choisi «&#xa0;%2&#xa0;», le mieux était «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>Review</source>
@@ -343,12 +347,12 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The best was %1, expected final score %2; this cost %3 points%4.</source>
-        <translation>Le meilleur était %1, score final espéré %2&#xa0;; cela a coûté %3 points%4.</translation>
+        <source>The best was to %1, expected final score %2; this cost %3 points%4.</source>
+        <translation>Le mieux était «&#xa0;%1&#xa0;», score final espéré %2&#xa0;; cela a coûté %3 points%4.</translation>
     </message>
     <message>
-        <source>%1: you chose %2, expected final score %3. %4</source>
-        <translation>%1&#xa0;: vous avez choisi %2, score final espéré %3. %4</translation>
+        <source>%1: you chose to %2, expected final score %3. %4</source>
+        <translation>%1&#xa0;: vous avez choisi «&#xa0;%2&#xa0;», score final espéré %3. %4</translation>
     </message>
     <message>
         <source>Step %1: expected final score %2</source>

@@ -1,6 +1,7 @@
 #include "advisor/analysis.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "game/playable.h"
@@ -91,6 +92,13 @@ GameAnalysis analyse(const Advisor& advisor, const GameRecord& game) {
   for (std::size_t n = 0; n < game.turns.size(); ++n) walk.turn(static_cast<int>(n) + 1, game.turns[n]);
   analysis.total = walk.total();
   return analysis;
+}
+
+ShownIdentity shownIdentity(int total, double expected, double lost, int places) {
+  const double unit = std::pow(10.0, places);
+  const long long e = std::llround(expected * unit);
+  const long long l = std::llround(lost * unit);
+  return {.expected = e, .lost = l, .luck = std::llround(total * unit) - e + l};
 }
 
 }  // namespace korvex::advisor

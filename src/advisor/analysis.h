@@ -64,4 +64,15 @@ struct GameAnalysis {
 // advisor's rules (dice held that changed, an entry that scores otherwise).
 GameAnalysis analyse(const Advisor& advisor, const GameRecord& game);
 
+// The identity's figures rounded to `places` decimals, counted in units of
+// the last place. The luck is what the rounded others leave of the total,
+// never more than a unit from its own rounding, so that a line showing them
+// adds up as shown.
+struct ShownIdentity {
+  long long expected = 0;
+  long long lost = 0;
+  long long luck = 0;
+};
+ShownIdentity shownIdentity(int total, double expected, double lost, int places);
+
 }  // namespace korvex::advisor

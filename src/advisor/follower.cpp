@@ -72,7 +72,7 @@ Review Follower::review(int total) const {
     CostlyTurn& turn = byTurn[d.turn];
     turn.turn = d.turn;
     turn.cost += d.cost;
-    if (d.cost > turn.worst.cost) turn.worst = d;
+    if (d.cost > 0.0) turn.choices.push_back(d);
   }
   review.luck = total - review.expected + review.lost;
   review.decisions = static_cast<int>(decisions_.size());

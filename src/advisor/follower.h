@@ -19,11 +19,11 @@ struct Decision {
   double cost = 0.0;  // what the choice gave away in expected points, 0 for the best
 };
 
-// A turn that gave points away, with its costliest choice and what was best there.
+// A turn that gave points away, with each of its choices that did.
 struct CostlyTurn {
   int turn = 0;
-  double cost = 0.0;  // what the turn's choices gave away together
-  Decision worst;
+  double cost = 0.0;              // what the turn's choices gave away together
+  std::vector<Decision> choices;  // in the order made
 };
 
 struct Review {

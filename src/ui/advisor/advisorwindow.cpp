@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "advisor/analysis.h"
 #include "history/recorder.h"
-#include "scoring/rules.h"
 #include "ui/advisor/advisorloader.h"
 #include "ui/advisor/choicetext.h"
 #include "ui/chartwindows/chartwindows.h"
@@ -180,22 +180,38 @@ QWidget* AdvisorWindow::analyseGame() {
   return analysis_;
 }
 
-void AdvisorWindow::showReview(const advisor::Review& review) {
-  advice_->setText(tr("<b>Review of the game</b>"));
+std::vector<QStringList> AdvisorWindow::reviewLines(const advisor::Review& review) {
+  // The luck is the rest of the figures as shown rather than rounded on its
+  // own: that is what it is, and the total stays as the card has it.
+  const advisor::ShownIdentity shown = advisor::shownIdentity(review.total, review.expected, review.lost, 1);
+  const auto tenths = [](long long value) { return static_cast<double>(value) / 10; };
   std::vector<QStringList> rows = {
       {tr("Your final total"), QString::number(review.total)},
-      {tr("What best play scores on average from an empty card"), points(review.expected)},
-      {tr("Points your %1 choices gave away against best play").arg(review.decisions), points(review.lost)},
+      {tr("What best play scores on average from an empty card"), points(tenths(shown.expected))},
+      {tr("Points your %1 choices gave away against best play").arg(review.decisions), points(tenths(shown.lost))},
       {tr("Luck of the dice: your total less best play's average, plus the points given away"),
-       signedPoints(review.luck)},
+       signedPoints(tenths(shown.luck))},
   };
   for (const advisor::CostlyTurn& turn : review.costliestTurns) {
-    const rules::Dice& dice = turn.worst.from.dice;
-    rows.push_back({tr("Turn %1: you chose to %2; the best was to %3")
-                        .arg(turn.turn)
-                        .arg(choiceText(turn.worst.chosen, dice), choiceText(turn.worst.best, dice)),
-                    points(turn.cost)});
+    for (const advisor::Decision& choice : turn.choices) {
+      const QString chosen = choiceText(choice.chosen, choice.from.dice);
+      const QString best = choiceText(choice.best, choice.from.dice);
+      rows.push_back(
+          {choice.from.rolls > 0
+               ? tr("Turn %1, after roll %2: you chose to %3; the best was to %4")
+                     .arg(turn.turn)
+                     .arg(choice.from.rolls)
+                     .arg(chosen, best)
+               : tr("Turn %1, before rolling: you chose to %2; the best was to %3").arg(turn.turn).arg(chosen, best),
+           points(choice.cost)});
+    }
   }
+  return rows;
+}
+
+void AdvisorWindow::showReview(const advisor::Review& review) {
+  advice_->setText(tr("<b>Review of the game</b>"));
+  const std::vector<QStringList> rows = reviewLines(review);
   showLines({tr("Review"), tr("Points")}, rows);
   announcer_.say(tr("Advisor: review of the game, %1 lines.").arg(rows.size()));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "advisor/follower.h"
 #include "game/gameview.h"
@@ -51,6 +53,9 @@ class AdvisorWindow : public QWidget {
   // The analysis window, a window of the charts' module, known to the
   // advisor as a widget alone.
   QWidget* analyseGame();
+
+  // The review's lines: a text and its points.
+  static std::vector<QStringList> reviewLines(const advisor::Review& review);
 
  signals:
   // The player closed the window.

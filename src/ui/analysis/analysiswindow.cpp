@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "advisor/advisors.h"
@@ -31,16 +30,14 @@ namespace {
 
 QString number(double value) { return QLocale().toString(value, 'f', 1); }
 // The final total as best play's expectation, less the points given away,
-// plus luck, in hundredths: luck is what the rounded figures leave, so the
-// line adds up as shown. It never breaks inside.
+// plus luck, in hundredths, adding up as shown. It never breaks inside.
 QString identity(int total, double expected, double lost) {
   const auto hundredths = [](long long value) { return QLocale().toString(static_cast<double>(value) / 100, 'f', 2); };
-  const long long e = std::llround(expected * 100);
-  const long long l = std::llround(lost * 100);
-  const long long luck = 100LL * total - e + l;
+  const advisor::ShownIdentity shown = advisor::shownIdentity(total, expected, lost, 2);
   const QChar space(0x00A0);
-  return QString::number(total) + space + u'=' + space + hundredths(e) + space + QChar(0x2212) + space + hundredths(l) +
-         space + (luck >= 0 ? QChar(u'+') : QChar(0x2212)) + space + hundredths(std::llabs(luck));
+  return QString::number(total) + space + u'=' + space + hundredths(shown.expected) + space + QChar(0x2212) + space +
+         hundredths(shown.lost) + space + (shown.luck >= 0 ? QChar(u'+') : QChar(0x2212)) + space +
+         hundredths(std::llabs(shown.luck));
 }
 QString signedNumber(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + number(value); }
 
@@ -262,14 +259,14 @@ QString AnalysisWindow::describe(int step) const {
     // show it: the step's own expectation, and the best one's above it by the cost.
     const QString best =
         c.cost > 0.0
-            ? tr("The best was %1, expected final score %2; this cost %3 points%4.")
+            ? tr("The best was to %1, expected final score %2; this cost %3 points%4.")
                   .arg(choiceText(c.best, c.from.dice), number(s.expected + c.cost), number(c.cost),
                        c.grade == advisor::Grade::kNone ? QString()
                                                         : QStringLiteral(" (") + gradeText(c.grade) + QLatin1Char(')'))
             : tr("It was the best choice.");
     const QString when =
         c.roll > 0 ? tr("Turn %1, after roll %2").arg(c.turn).arg(c.roll) : tr("Turn %1, before rolling").arg(c.turn);
-    text = tr("%1: you chose %2, expected final score %3. %4")
+    text = tr("%1: you chose to %2, expected final score %3. %4")
                .arg(when, choiceText(c.chosen, c.from.dice), number(s.expected), best);
   }
   if (!card.isEmpty()) text += QLatin1Char('\n') + tr("Card so far: %1.").arg(card.join(QStringLiteral(", ")));
