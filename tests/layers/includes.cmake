@@ -2,83 +2,15 @@
 # fails on one that reaches a layer its own may not use. A header is known by
 # its path below src/ with any ".." worked out, so no spelling of a path gets
 # round its layer; a <...> include that names no file of the program is a
-# library's. Run as
+# library's. What it cannot read it refuses: a file that is not a source or
+# a header, a directive it cannot parse (a macro, a comment, a line carried
+# on) and a file in a folder of no layer. Run as
 #   cmake -DSOURCE_DIR=<src> [-DPROBE_DIR=<dir>] -P includes.cmake
 # where the sources under PROBE_DIR are read as if they stood at the same
 # place under SOURCE_DIR.
 cmake_minimum_required(VERSION 3.20)
 
-# The layer of a source or header: that of the longest path prefix, below
-# src/, that its path starts with.
-set(layer_of
-  "=window"
-  "scoring/rules.=rules"
-  "scoring/rows.h=rules"
-  "text/=rules"
-  "ui/runtime/=runtime"
-  "highscores/scorelist.=runtime"
-  "game/rolloffset.=runtime"
-  "ui/art/=art"
-  "game/gameview.h=game_values"
-  "game/gameevent.h=game_values"
-  "game/gamerecord.h=game_values"
-  "game/playable=game_values"
-  "play/=game"
-  "advisor/=advisor"
-  "advisor/cli/=advisor_cli"
-  "match/=match"
-  "history/=history"
-  "history/summary.h=records"
-  "history/recordbuilder.=records"
-  "history/jsonstring.=records"
-  "history/recordjson.=records"
-  "history/exchange.=records"
-  "history/statistics.=records"
-  "history/practice.=records"
-  "version.h=generated")
-
-# The layers each layer may include besides its own.
-set(may_use
-  "rules="
-  "runtime="
-  "art="
-  "game_values=rules"
-  "game=rules game_values"
-  "advisor=rules game_values"
-  "advisor_cli=advisor rules game_values records"
-  "match=rules advisor"
-  "records=rules runtime advisor game_values"
-  "history=rules runtime advisor game_values records"
-  "window=rules runtime art game advisor match game_values records history generated")
-
-function(layer_of path result)
-  set(best "")
-  set(best_length -1)
-  foreach(entry IN LISTS layer_of)
-    string(FIND "${entry}" "=" eq)
-    string(SUBSTRING "${entry}" 0 ${eq} prefix)
-    math(EXPR after "${eq} + 1")
-    string(SUBSTRING "${entry}" ${after} -1 layer)
-    string(LENGTH "${prefix}" length)
-    string(FIND "${path}" "${prefix}" at)
-    if(at EQUAL 0 AND length GREATER best_length)
-      set(best "${layer}")
-      set(best_length ${length})
-    endif()
-  endforeach()
-  set(${result} "${best}" PARENT_SCOPE)
-endfunction()
-
-foreach(entry IN LISTS may_use)
-  string(REPLACE "=" ";" entry "${entry}")
-  list(GET entry 0 layer)
-  list(LENGTH entry parts)
-  set(uses_${layer} "")
-  if(parts GREATER 1)
-    list(GET entry 1 uses)
-    separate_arguments(uses_${layer} UNIX_COMMAND "${uses}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/layers.cmake)
 
 # The path below src/ of a header that `source` includes: beside the source
 # first for "...", then below src/; none for a <...> header outside src/.
@@ -96,29 +28,44 @@ function(resolve source header quoted result)
   set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
-set(read_from "")
-file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h.in")
-foreach(source IN LISTS sources)
-  list(APPEND read_from "${SOURCE_DIR}/${source}")
-endforeach()
+# Every file below the folder but the build's own, as a path below it.
+function(files_below folder result)
+  file(GLOB_RECURSE found RELATIVE "${folder}" "${folder}/*")
+  list(FILTER found EXCLUDE REGEX "(^|/)CMakeLists\\.txt$")
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+set(root "${SOURCE_DIR}")
 if(PROBE_DIR)
-  file(GLOB_RECURSE sources RELATIVE "${PROBE_DIR}" "${PROBE_DIR}/*.h" "${PROBE_DIR}/*.cpp")
-  set(read_from "")
-  foreach(source IN LISTS sources)
-    list(APPEND read_from "${PROBE_DIR}/${source}")
-  endforeach()
+  set(root "${PROBE_DIR}")
 endif()
+files_below("${root}" sources)
 
 set(wrong "")
 set(edges 0)
-list(LENGTH sources count)
-math(EXPR last "${count} - 1")
-foreach(at RANGE ${last})
-  list(GET sources ${at} source)
-  list(GET read_from ${at} file)
+foreach(source IN LISTS sources)
   layer_of("${source}" from)
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  if(NOT from)
+    string(APPEND wrong "  ${source} lies in no layer (see cmake/layers.cmake)\n")
+    continue()
+  endif()
+  if(NOT source MATCHES "\\.(h|cpp|h\\.in)$")
+    string(APPEND wrong "  ${source} is not a source or a header, and its includes cannot be read\n")
+    continue()
+  endif()
+  file(STRINGS "${root}/${source}" lines REGEX "^[ \t]*#")
   foreach(line IN LISTS lines)
+    if(line MATCHES "\\\\$")
+      string(APPEND wrong "  ${source} carries a directive on to the next line: ${line}\n")
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*#[ \t]*(include|import)")
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)[ \t]*(//.*)?$")
+      string(APPEND wrong "  ${source} has an include that cannot be read: ${line}\n")
+      continue()
+    endif()
     string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
     string(FIND "${line}" "\"" quote)
     string(FIND "${line}" "<" angle)
@@ -132,16 +79,18 @@ foreach(at RANGE ${last})
     endif()
     layer_of("${path}" to)
     math(EXPR edges "${edges} + 1")
-    if(NOT to STREQUAL from AND NOT to IN_LIST uses_${from})
+    if(NOT to)
+      string(APPEND wrong "  ${source} (${from}) includes ${header}, which lies in no layer\n")
+    elseif(NOT to STREQUAL from AND NOT to IN_LIST uses_${from})
       string(APPEND wrong "  ${source} (${from}) includes ${header} (${to})\n")
     endif()
   endforeach()
 endforeach()
 
-if(edges EQUAL 0)
-  message(FATAL_ERROR "no #include found under ${SOURCE_DIR}")
+if(edges EQUAL 0 AND NOT wrong)
+  message(FATAL_ERROR "no #include found under ${root}")
 endif()
 if(wrong)
-  message(FATAL_ERROR "includes that reach a layer out of bounds (see docs/DESIGN.md):\n${wrong}")
+  message(FATAL_ERROR "includes that reach a layer out of bounds or cannot be read (see docs/DESIGN.md):\n${wrong}")
 endif()
 message(STATUS "${edges} includes, every one within its layer's bounds")

@@ -1,0 +1,2 @@
+// A new folder reaching the window.
+#include "game/frmPlay.h"
