@@ -100,7 +100,19 @@ TEST_F(Accessibility, NamesFollowTheGame) {
   chooseMenu("mnuFileItem_0");
   {
     SCOPED_TRACE("after New Game");
-    expectNames({{"lbl1", "Aces: open"}, {"lblTotalv", "Total: none yet"}, {"nme1", "Place 1: empty"}}, control);
+    expectNames({{"lbl1", "Aces: open"},
+                 {"lblTotalv", "Total: none yet"},
+                 {"nme1", "Place 1: empty"},
+                 {"cmdFirst", "Die 1: not rolled yet"},
+                 {"cmdFifth", "Die 5: not rolled yet"}},
+                control);
+  }
+  // The dice show the faces 1 to 5 until the new game rolls them, whatever
+  // the game before left.
+  scratch(QStringLiteral("Aces"));
+  {
+    SCOPED_TRACE("after a scratch before the first roll");
+    expectNames({{"lbl1", "Aces: entered 0"}, {"cmdThird", "Die 3: not rolled yet"}}, control);
   }
 }
 

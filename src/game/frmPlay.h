@@ -47,7 +47,10 @@ class frmPlay : public QMainWindow, private WindowState {
   StateRecord record() const;
   // For tests that start from a position: the game takes it, and the
   // controls show it from the next command on.
-  void setPosition(const Game& game) { game_ = game; }
+  void setPosition(const Game& game) {
+    game_ = game;
+    facesShown_ = game.counterShown();
+  }
 
  signals:
   // Every change of the game, after the command that made it: onlookers
@@ -234,6 +237,9 @@ class frmPlay : public QMainWindow, private WindowState {
   // tells them once the controls show them.
   std::vector<GameEvent> rolled_;
   bool unloaded_ = false;
+  // The dice show the faces this game rolled; until its first roll they show
+  // 1 to 5, whatever faces the game before left in the game value.
+  bool facesShown_ = false;
   // The events not yet told to every onlooker, and whether they are being told.
   std::deque<GameEvent> untold_;
   bool telling_ = false;

@@ -49,6 +49,7 @@ void frmPlay::startSequence() {
   Timer1->stop();
   posit = 1;
   startFaces();
+  facesShown_ = false;
   const std::vector<GameEvent> events = game_.apply(Command::newGame());
   for (int die = 1; die <= 5; ++die) holdButton(die)->setEnabled(false);
   openScoreFile();

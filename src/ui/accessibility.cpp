@@ -96,7 +96,7 @@ void frmPlay::describeState() {
   const rules::FaceCounts counts = rules::countFaces(game_.view().dice);
   for (int die = 1; die <= 5; ++die) {
     const int value = game_.face(die);
-    const QString text = value >= 1 && value <= 6
+    const QString text = facesShown_ && value >= 1 && value <= 6
                              ? tr("Die %1: %2, %3").arg(die).arg(faceName(value), holdName(game_.held(die)))
                              : tr("Die %1: not rolled yet").arg(die);
     setName(holdButton(die), text);

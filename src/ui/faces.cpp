@@ -36,6 +36,7 @@ void frmPlay::rolldice() {
   for (int die = 1; die <= 5; ++die) {
     if (!game_.held(die)) dieImage(die)->setPicture(face(game_.face(die)));
   }
+  facesShown_ = true;
 }
 
 }  // namespace korvex
