@@ -24,7 +24,9 @@ struct Parameters {
   int bonusPoints = 35;
   bool fiveEqualIsFullHouse = true;  // five equal dice also make a full house
 
-  auto operator<=>(const Parameters&) const = default;
+  // Ordered as a whole, so that a rule set can key a table. clang-tidy 14
+  // takes the 0 that a defaulted <=> is compared with for a null pointer.
+  auto operator<=>(const Parameters&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 inline constexpr Parameters kGameRules{};
 
