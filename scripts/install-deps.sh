@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2
   libgtest-dev libbenchmark-dev valgrind clang-tidy
   file desktop-file-utils appstream lintian
-  clang-14 libclang-rt-14-dev xvfb xauth
+  clang-14 libclang-rt-14-dev xvfb xauth openbox x11-utils libxcb1-dev
   orca python3-pyatspi at-spi2-core dbus xdotool
 )
 if [ -n "${KORVEX_EXTRA_PACKAGES:-}" ]; then

@@ -1,9 +1,14 @@
 #include "fixture.h"
 
+#include <xcb/xcb.h>
+
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QMetaEnum>
 #include <QPaintEvent>
 #include <QTest>
+#include <cstdlib>
+#include <memory>
 
 namespace korvex::test {
 
@@ -91,6 +96,31 @@ void GameTest::rollTo(const std::vector<int>& values) {
   held.held.fill(true);
   window_->setPosition(Game::resumed(held).value());
   roll();
+}
+
+namespace {
+
+// Where the X server has `window` now, in the root window's coordinates.
+QRect onTheServer(const QWidget& window) {
+  xcb_connection_t* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+      xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr), &std::free);
+  if (size == nullptr) return {};
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+      xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, size->root, 0, 0), nullptr), &std::free);
+  if (at == nullptr) return {};
+  return {at->dst_x, at->dst_y, size->width, size->height};
+}
+
+}  // namespace
+
+bool waitForFrame(const QWidget& window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+  // Framed, and Qt has heard where the manager put it, and the server has
+  // what the program asked for in answer.
+  return QTest::qWaitFor(
+      [&window] { return window.frameGeometry() != window.geometry() && onTheServer(window) == window.geometry(); });
 }
 
 bool Repainted::eventFilter(QObject* watched, QEvent* event) {

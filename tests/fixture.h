@@ -111,6 +111,11 @@ class GameTest : public ::testing::Test {
 // text, drawn with room to spare below, puts no ink below the label's box.
 bool showsWhole(const Label& shown);
 
+// Under a window manager a window shown is framed a moment later, and moved
+// into its frame; on the offscreen platform it never is. On an X server,
+// waits until the window is framed and Qt knows where it lies.
+bool waitForFrame(const QWidget& window);
+
 // Collects what the widgets it watches repaint, in their parent's
 // coordinates.
 struct Repainted : QObject {

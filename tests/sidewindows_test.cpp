@@ -158,12 +158,14 @@ QStringList cutTexts(QWidget* window) {
 }
 
 // The fit is checked on a screen of 1366 x 768: the tests run on one of their
-// own (tests/CMakeLists.txt).
+// own, offscreen and on an X server under a window manager, where windows
+// have frames (tests/CMakeLists.txt).
 TEST_P(SideWindows, FitTheScreenAndShowTheirTextsWhole) {
   ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
   for (QWidget* shown : windows_) {
     SCOPED_TRACE(shown->objectName().toStdString());
     ASSERT_TRUE(shown->isVisible());
+    ASSERT_TRUE(waitForFrame(*shown));
     EXPECT_TRUE(shown->screen()->availableGeometry().contains(shown->frameGeometry()))
         << shown->frameGeometry().width() << " x " << shown->frameGeometry().height();
     QList<QTabWidget*> tabs = shown->findChildren<QTabWidget*>();

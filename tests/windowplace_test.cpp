@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "fixture.h"
 
@@ -43,6 +44,27 @@ TEST(WindowPlace, OpensBesideTheGameAndTheOtherWindows) {
   for (const Placing& c : cases) {
     EXPECT_EQ(placeBeside(c.size, c.game, c.taken, screen), c.expected) << c.what;
   }
+}
+
+// Content taller than the screen: the window takes the screen's height,
+// frame and all, though the desktop frames it otherwise than the game, whose
+// size is fixed.
+TEST(WindowPlace, FitsTheScreenWithTheFrameItIsGiven) {
+  struct Tall : QWidget {
+    QSize sizeHint() const override { return {400, 2000}; }
+  };
+  QWidget game;
+  game.setFixedSize(300, 300);
+  game.show();
+  ASSERT_TRUE(waitForFrame(game));
+  QWidget window(&game, Qt::Window);
+  (new QVBoxLayout(&window))->addWidget(new Tall);
+  (new WindowPlace(&window, QString()))->show();
+  ASSERT_TRUE(waitForFrame(window));
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(window.frameGeometry()))
+      << window.frameGeometry().y() << " + " << window.frameGeometry().height();
+  EXPECT_EQ(window.frameGeometry().height(), screen.height());
 }
 
 class KeptPlace : public ::testing::Test {

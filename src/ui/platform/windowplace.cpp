@@ -23,12 +23,18 @@ QRect availableFor(const QWidget* window) {
   return screen->availableGeometry();
 }
 
-// The frame the desktop draws around a window.
+// The frame the desktop draws around a window, none until it has framed it.
 QMargins frameOf(const QWidget* window) {
+  if (!window->isVisible()) return {};
   const QRect inner = window->geometry();
   const QRect outer = window->frameGeometry();
   return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
           outer.bottom() - inner.bottom()};
+}
+
+QMargins widest(const QMargins& a, const QMargins& b) {
+  return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+          std::max(a.bottom(), b.bottom())};
 }
 
 }  // namespace
@@ -104,21 +110,35 @@ bool WindowPlace::restore() {
          window_->restoreGeometry(settings.value(keyOf(window_) + QStringLiteral("/geometry")).toByteArray());
 }
 
+QList<const QWidget*> WindowPlace::others() const {
+  QList<const QWidget*> shown;
+  for (const QWidget* other : game_->findChildren<QWidget*>()) {
+    if (other != window_ && other->isWindow() && other->isVisible() && other->windowType() != Qt::Popup &&
+        other->windowType() != Qt::ToolTip) {
+      shown << other;
+    }
+  }
+  return shown;
+}
+
+QMargins WindowPlace::frame() const {
+  const QMargins own = frameOf(window_);
+  if (!own.isNull()) return own;
+  // Not framed yet: the desktop's widest frame around the game's windows.
+  QMargins estimate = frameOf(game_);
+  for (const QWidget* other : others()) estimate = widest(estimate, frameOf(other));
+  return estimate;
+}
+
 void WindowPlace::place() {
   // The size it asks for in the desktop's style and fonts.
   window_->ensurePolished();
   const QRect screen = availableFor(game_);
-  // Not shown yet, the window has the frame the game has.
-  const QMargins frame = frameOf(game_);
+  const QMargins frame = this->frame();
   const QSize wanted = window_->sizeHint().expandedTo(window_->minimumSizeHint());
   const QSize room = screen.marginsRemoved(frame).size();
   QList<QRect> taken;
-  for (const QWidget* other : game_->findChildren<QWidget*>()) {
-    if (other != window_ && other->isWindow() && other->isVisible() && other->windowType() != Qt::Popup &&
-        other->windowType() != Qt::ToolTip) {
-      taken << other->frameGeometry();
-    }
-  }
+  for (const QWidget* other : others()) taken << other->frameGeometry();
   const QRect outer = placeBeside(wanted.boundedTo(room).grownBy(frame), game_->frameGeometry(), taken, screen);
   window_->resize(outer.marginsRemoved(frame).size());
   window_->move(outer.topLeft());
@@ -127,7 +147,8 @@ void WindowPlace::place() {
 void WindowPlace::fit() {
   if (!window_->isVisible()) return;
   const QRect screen = availableFor(window_);
-  const QMargins frame = frameOf(window_);
+  const QMargins frame = this->frame();
+  framed_ = frameOf(window_);
   const QSize room = screen.marginsRemoved(frame).size();
   QSize wanted = window_->size().expandedTo(window_->minimumSizeHint());
   // Controls squeezed below what they ask show their texts cut. Texts that
@@ -137,7 +158,8 @@ void WindowPlace::fit() {
     wanted.setHeight(std::max(wanted.height(), window_->heightForWidth(wanted.width())));
   wanted = wanted.boundedTo(room);
   if (wanted != window_->size()) window_->resize(wanted);
-  const QRect outer = window_->frameGeometry();
+  // Where the window is still to be framed, its place is that of its frame.
+  const QRect outer(window_->pos(), window_->size().grownBy(frame));
   const QPoint at(std::clamp(outer.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),
                   std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
   if (at != outer.topLeft()) window_->move(at);
@@ -159,6 +181,9 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
   }
   // New content may ask for more room than the window has.
   if (watched == window_ && event->type() == QEvent::LayoutRequest) QTimer::singleShot(0, this, &WindowPlace::fit);
+  // The desktop frames a window a moment after it is shown, maybe with
+  // another frame than it was fitted to: framing moves it.
+  if (watched == window_ && event->type() == QEvent::Move && frameOf(window_) != framed_) fit();
   const bool leaving = event->type() == QEvent::Hide || event->type() == QEvent::Close;
   // The game's window closing takes its windows with it, shown as they are.
   if (leaving && (watched == window_ || window_->isVisible())) keep();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -38,6 +39,11 @@ class WindowPlace : public QObject {
 
  private:
   bool restore();
+  // The game's other windows shown now.
+  QList<const QWidget*> others() const;
+  // The window's frame; before the desktop has framed it, as large as the
+  // largest it drew around the game's windows.
+  QMargins frame() const;
   void place();
   // Grows the window to what its content asks, within the screen, and keeps
   // it on the screen.
@@ -49,6 +55,7 @@ class WindowPlace : public QObject {
   QString settingsFile_;
   bool closeOnEscape_;
   bool placed_ = false;
+  QMargins framed_;  // the frame the desktop had drawn at the last fit
 };
 
 }  // namespace korvex
