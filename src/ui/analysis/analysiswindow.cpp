@@ -63,7 +63,7 @@ QString gradeText(advisor::Grade grade) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent)
+AnalysisWindow::AnalysisWindow(const QString& cacheFolder, QString settingsFile, QWidget* parent)
     : AnalysisWindow(
           [folder = cacheFolder.toStdString()](const rules::Parameters& rules, const std::stop_token& stop) {
             return advisor::Advisors::in(folder)->forRules(rules, stop);

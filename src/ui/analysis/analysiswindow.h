@@ -35,7 +35,7 @@ class AnalysisWindow : public QWidget {
   using BestPlay =
       std::function<std::shared_ptr<const advisor::Advisor>(const rules::Parameters&, const std::stop_token&)>;
 
-  AnalysisWindow(QString cacheFolder, QString settingsFile, QWidget* parent);
+  AnalysisWindow(const QString& cacheFolder, QString settingsFile, QWidget* parent);
   AnalysisWindow(BestPlay bestPlay, QString settingsFile, QWidget* parent);
   ~AnalysisWindow() override;
 

@@ -698,8 +698,8 @@ QString StatisticsWindow::deleteGame(int row) {
   if (!id) return {};
   recorder_.flush();
   history::HistoryStore& store = historyStore();
-  const QString said = store.deleteGame(*id) ? tr("The game was deleted.")
-                                             : tr("The game could not be deleted: %1").arg(store.lastProblem());
+  QString said = store.deleteGame(*id) ? tr("The game was deleted.")
+                                       : tr("The game could not be deleted: %1").arg(store.lastProblem());
   said_->setText(said);
   historyChanged(true);
   return said;
