@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 
 #include "fixture.h"
 #include "history/historystore.h"
@@ -273,6 +274,55 @@ TEST_F(OpponentsTest, F6ReachesEveryWindowBesideTheGameAndTheScreenReaderReadsIt
   EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Die 1: [1-6]")))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("Ada (Beginner)"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("Skip (Esc)"))) << all.toStdString();
+}
+
+// F6 goes from the game to each window open beside it in turn, and from
+// each back to the game; a window the player closed is passed over, and with
+// none open the keys stay in the game.
+TEST_F(OpponentsTest, F6GoesToEachWindowOpenBesideTheGame) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  threeOpponents(ShowSpeed::kSlow);
+  chooseMenu("mnuOptionsItem_2");
+  chooseMenu("mnuOptionsItem_3");
+  std::set<QWidget*> open = {window().findChild<QWidget*>(QStringLiteral("advisorWindow")), opponents(),
+                             window().findChild<QWidget*>(QStringLiteral("statistics"))};
+  ASSERT_EQ(open.count(nullptr), 0U);
+  // F6 where the keys go, and the window they go to: a moment later, if at all.
+  const auto press = [] {
+    QWidget* active = QApplication::activeWindow();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : active, Qt::Key_F6);
+    static_cast<void>(QTest::qWaitFor(
+        [active] { return QApplication::activeWindow() != active && QApplication::activeWindow() != nullptr; }, 500));
+    return QApplication::activeWindow();
+  };
+  // Where F6 from the game goes in each of `rounds`, the keys coming back
+  // by F6 there; the game has them first, as the desktop gives them back
+  // when a window closes.
+  const auto reached = [&](std::size_t rounds) {
+    std::multiset<QWidget*> seen;
+    window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window(); }));
+    for (std::size_t round = 0; round < rounds; ++round) {
+      QWidget* tool = press();
+      seen.insert(tool);
+      if (tool != &window()) {
+        EXPECT_EQ(press(), &window());
+      }
+    }
+    return seen;
+  };
+  const auto twice = [](const std::set<QWidget*>& windows) {
+    std::multiset<QWidget*> each(windows.begin(), windows.end());
+    each.insert(windows.begin(), windows.end());
+    return each;
+  };
+  EXPECT_EQ(reached(2 * open.size()), twice(open));
+  ASSERT_TRUE(opponents()->close());
+  open.erase(opponents());
+  EXPECT_EQ(reached(2 * open.size()), twice(open));
+  for (QWidget* shown : open) ASSERT_TRUE(shown->close());
+  EXPECT_EQ(reached(1), std::multiset<QWidget*>{&window()});
 }
 
 // Three of the longest names, at a font half as large again: the final

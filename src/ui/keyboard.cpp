@@ -1,17 +1,16 @@
 // Play by keyboard: Enter rolls, keys 1 to 5 press the hold buttons, F1 asks
-// for help, F6 goes to the advisor's or the opponents' window, Esc shows the
-// computer turns at once, and a menu command chosen by keyboard gives the
-// keys back to the window.
+// for help, F6 goes to the windows beside the game, Esc shows the computer
+// turns at once, and a menu command chosen by keyboard gives the keys back to
+// the window.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
-#include <vector>
 
 #include "game/frmPlay.h"
-#include "ui/advisor/advisorwindow.h"
 #include "ui/opponents/opponentswindow.h"
 #include "ui/platform/menugroup.h"
+#include "ui/platform/windowplace.h"
 
 namespace korvex {
 
@@ -49,12 +48,9 @@ void frmPlay::keyPressEvent(QKeyEvent* event) {
 }
 
 // Each window beside the game sends F6 back here; the next F6 goes on to the
-// other one when both are open.
+// next one open, whichever the player closed meanwhile.
 void frmPlay::goToToolWindow() {
-  std::vector<QWidget*> open;
-  for (QWidget* tool : {static_cast<QWidget*>(advisor_), static_cast<QWidget*>(opponents_)}) {
-    if (tool != nullptr && tool->isVisible()) open.push_back(tool);
-  }
+  const QList<QWidget*> open = WindowPlace::shownBeside(this);
   if (open.empty()) return;
   const auto visited = std::find(open.begin(), open.end(), toolVisited_);
   toolVisited_ = visited == open.end() || visited + 1 == open.end() ? open.front() : *(visited + 1);

@@ -76,7 +76,6 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWid
                                  std::function<QImage(int)> face)
     : QWidget(game, Qt::Tool),
       cacheFolder_(std::move(cacheFolder)),
-      game_(game),
       announcer_(announcer),
       face_(std::move(face)),
       status_(new QLabel(this)),
@@ -416,11 +415,6 @@ void OpponentsWindow::closeEvent(QCloseEvent* event) {
 void OpponentsWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     skip();
-    event->accept();
-    return;
-  }
-  if (event->key() == Qt::Key_F6) {
-    game_->activateWindow();
     event->accept();
     return;
   }

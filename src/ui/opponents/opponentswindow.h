@@ -100,13 +100,12 @@ class OpponentsWindow : public QWidget {
   const QString& nameOf(int seat) const;
 
   QString cacheFolder_;
-  QWidget* game_;
   Announcer& announcer_;
   std::function<QImage(int)> face_;
   OpponentChoice playing_;  // this game's
   OpponentChoice chosen_;   // the next game's
   Match match_;
-  GameView player_;  // the player's game as of their last entry
+  GameView player_;              // the player's game as of their last entry
   std::vector<int> shownTurns_;  // each computer player's turns in the table
   std::deque<Step> steps_;
   std::function<void()> heldRoll_;

@@ -85,6 +85,14 @@ QString WindowPlace::settingsFileOf(const QWidget* window) {
   return place != nullptr ? place->settingsFile_ : QString();
 }
 
+QList<QWidget*> WindowPlace::shownBeside(const QWidget* game) {
+  QList<QWidget*> shown;
+  for (const WindowPlace* place : game->findChildren<WindowPlace*>()) {
+    if (place->window_->isVisible()) shown << place->window_;
+  }
+  return shown;
+}
+
 void WindowPlace::show(bool activate) {
   if (!placed_) {
     if (!restore()) place();
@@ -177,6 +185,11 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
   if (closeOnEscape_ && watched == window_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     window_->close();
+    return true;
+  }
+  // F6 that no control took goes back to the game, as it came here.
+  if (watched == window_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F6) {
+    game_->activateWindow();
     return true;
   }
   // New content may ask for more room than the window has.

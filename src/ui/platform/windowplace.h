@@ -19,7 +19,8 @@ QRect placeBeside(QSize size, const QRect& game, const QList<QRect>& taken, cons
 // A window beside the game: the first time it is shown it takes the size
 // its content asks, no larger than the screen, and opens beside the game
 // and the other windows open there; a later run brings it back where the
-// player left it, as long as that lies on a screen. Esc closes it.
+// player left it, as long as that lies on a screen. Esc closes it, and F6
+// gives the keys back to the game.
 class WindowPlace : public QObject {
   Q_OBJECT
  public:
@@ -33,6 +34,8 @@ class WindowPlace : public QObject {
 
   // Where the windows opened from `window` keep their places.
   static QString settingsFileOf(const QWidget* window);
+  // The windows beside `game` shown now, in the order they were made.
+  static QList<QWidget*> shownBeside(const QWidget* game);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
