@@ -2,6 +2,7 @@
 // opened and closed by its Options item, following a played turn.
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -189,6 +190,43 @@ TEST_F(AdvisorTest, OptionsAreATableTheKeyboardReadsAtAnyFontSize) {
   lines()->setFocus();
   QTest::keyClick(lines(), Qt::Key_Down);
   EXPECT_EQ(lines()->currentItem(), lines()->topLevelItem(1));
+}
+
+// From its opening, while the best play is still being worked out, the
+// window is as wide as a title bar needs for its title and as the headings
+// of its table of options, in every language and at a larger font.
+TEST_F(AdvisorTest, OpensWideEnoughForItsTitleAndItsTable) {
+  const struct Restore {
+    QFont desktop = QApplication::font();
+    ~Restore() { QApplication::setFont(desktop); }
+  } restore;
+  const QFont& desktop = restore.desktop;
+  cacheDir_ = path(QStringLiteral("cache"));
+  for (const char* locale : {"C", "de_DE", "fr_FR"}) {
+    for (const double scale : {1.0, 1.5}) {
+      SCOPED_TRACE(std::string(locale) + " at " + std::to_string(scale));
+      QFont font = desktop;
+      font.setPointSizeF(desktop.pointSizeF() * scale);
+      QApplication::setFont(font);
+      window_.reset();
+      const Language language(QStringLiteral(KORVEX_RUNTIME_DIR), QLocale(QString::fromLatin1(locale)));
+      restartProgram();
+      chooseMenu("mnuOptionsItem_2");
+      ASSERT_FALSE(advisor()->ready());
+      QApplication::processEvents();
+      // A title bar holds the window's icon and three buttons beside the
+      // title, which it writes in bold; each button is about a line wide.
+      QFont bold = advisor()->font();
+      bold.setBold(true);
+      const QFontMetrics title(bold);
+      EXPECT_GE(advisor()->width(), title.horizontalAdvance(advisor()->windowTitle()) + 4 * title.height());
+      QTreeWidget table;
+      table.setFont(lines()->font());
+      table.setHeaderLabels({AdvisorWindow::tr("Move"), AdvisorWindow::tr("Expected final score")});
+      EXPECT_GE(advisor()->width(), table.header()->sectionSizeHint(0) + table.header()->sectionSizeHint(1));
+      window_.reset();
+    }
+  }
 }
 
 // Counts the events that wake the program while nothing happens: timers,

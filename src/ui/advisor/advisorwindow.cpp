@@ -28,6 +28,9 @@ QString points(double value) { return QLocale().toString(value, 'f', 1); }
 
 QString signedPoints(double value) { return (value >= 0 ? QStringLiteral("+") : QString()) + points(value); }
 
+// The headings of the table of options, the first the window shows.
+QStringList optionHeadings() { return {AdvisorWindow::tr("Move"), AdvisorWindow::tr("Expected final score")}; }
+
 }  // namespace
 
 AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget* game, Announcer& announcer)
@@ -58,6 +61,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget*
   lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lines_->header()->setStretchLastSection(false);
+  lines_->setHeaderLabels(optionHeadings());
   lines_->hide();
   analyse_->setObjectName(QStringLiteral("analyseGame"));
   analyse_->hide();
@@ -69,6 +73,7 @@ AdvisorWindow::AdvisorWindow(QString cacheFolder, QString settingsFile, QWidget*
   layout->addWidget(analyse_, 0, Qt::AlignLeft);
   // The window takes the size its content asks, whatever the font.
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  keepTitleAndHeadingsWhole();
 }
 
 AdvisorWindow::~AdvisorWindow() = default;
@@ -106,6 +111,7 @@ void AdvisorWindow::follow(const GameView& view) {
 
 // Another font, from the desktop or a scale, takes another size.
 void AdvisorWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) keepTitleAndHeadingsWhole();
   if (event->type() == QEvent::FontChange && lines_->topLevelItemCount() > 0) fitContent();
   QWidget::changeEvent(event);
 }
@@ -113,6 +119,16 @@ void AdvisorWindow::changeEvent(QEvent* event) {
 void AdvisorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
+}
+
+// F6 takes the keys back to the game, as it brought them here.
+void AdvisorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F6) {
+    game_->activateWindow();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void AdvisorWindow::render(const GameView& view, const std::optional<advisor::Decision>& decision) {
@@ -151,7 +167,7 @@ void AdvisorWindow::render(const GameView& view, const std::optional<advisor::De
   for (std::size_t i = 0; i < shown; ++i) {
     rows.push_back({choiceText(options[i], position->dice), points(view.total + options[i].value)});
   }
-  showLines({tr("Move"), tr("Expected final score")}, rows);
+  showLines(optionHeadings(), rows);
   // A roll brings a new best move; a hold leaves it as it was.
   if (!decision) announcer_.say(tr("Advisor: %1.").arg(best));
 }
@@ -218,6 +234,24 @@ void AdvisorWindow::showLines(const QStringList& headings, const std::vector<QSt
   }
   lines_->setCurrentItem(lines_->topLevelItem(0));
   fitContent();
+}
+
+// From the opening on, before the first options show, the window is as wide
+// as the desktop's title bar needs for its title and the table for the
+// options' headings.
+void AdvisorWindow::keepTitleAndHeadingsWhole() {
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics title(bold);
+  // The bar holds the window's icon and three buttons beside the title, which
+  // it writes in bold.
+  const int forTitle = title.horizontalAdvance(windowTitle()) + 8 * title.height();
+  int forTable = 2 * lines_->frameWidth();
+  for (int column = 0; column < lines_->header()->count(); ++column) {
+    forTable += lines_->header()->sectionSizeHint(column);
+  }
+  const QMargins margins = layout()->contentsMargins();
+  advice_->setMinimumWidth(std::max(forTitle, forTable) - margins.left() - margins.right());
 }
 
 // The table is as large as its lines, so that every line shows at any font

@@ -64,6 +64,7 @@ class AdvisorWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void solved(std::shared_ptr<const advisor::Advisor> solvedAdvisor);
@@ -71,6 +72,7 @@ class AdvisorWindow : public QWidget {
   void showReview(const advisor::Review& review);
   // Fills the table with rows of two columns under the headings `headings`.
   void showLines(const QStringList& headings, const std::vector<QStringList>& lines);
+  void keepTitleAndHeadingsWhole();
   void fitContent();
 
   QString cacheFolder_;
