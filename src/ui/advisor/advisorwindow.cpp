@@ -121,16 +121,6 @@ void AdvisorWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-// F6 takes the keys back to the game, as it brought them here.
-void AdvisorWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F6) {
-    game_->activateWindow();
-    event->accept();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 void AdvisorWindow::render(const GameView& view, const std::optional<advisor::Decision>& decision) {
   if (decision) {
     lastChoice_->setText(decision->cost < 0.05

@@ -64,7 +64,6 @@ class AdvisorWindow : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void solved(std::shared_ptr<const advisor::Advisor> solvedAdvisor);
