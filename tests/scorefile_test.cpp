@@ -770,6 +770,43 @@ TEST_F(HighScoreTest, NamesThatLookLikeMarkupShowAsWritten) {
   EXPECT_LT(label("nme1")->sizeHint().height(), 60);
 }
 
+// A name too long for its place shows on one line, cut with "…", and whole
+// to a screen reader and in its tooltip; the file keeps it whole.
+TEST_F(HighScoreTest, ALongNameShowsOnOneLineAndWholeWhereItIsRead) {
+  const std::string name44 = "Wilhelmina Fitzgerald-Montgomery Bartholomew";
+  ASSERT_EQ(name44.size(), 44U);
+  const std::vector<Place> places = {place(30, name44), place(20, "Al"), place(10, std::string(96, 'W'))};
+  const std::string before = scoreFile(listRecords(places));
+  startWith(before);
+  chooseMenu("mnuFileItem_1");
+  expectShown(places);
+  const struct {
+    const char* place;
+    bool cut;
+  } cases[] = {{"nme1", true}, {"nme2", false}, {"nme3", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place);
+    const Label* shown = label(c.place);
+    const QString name = shown->text();
+    EXPECT_EQ(shown->toolTip(), c.cut ? name : QString());
+    EXPECT_TRUE(accessibleName(label(c.place)).contains(name)) << accessibleName(label(c.place)).toStdString();
+    // Drawn as the one line a label of its size shows of the name.
+    Label line;
+    line.setFont(shown->font());
+    QPalette background = shown->palette();
+    background.setBrush(QPalette::Window, background.window());
+    line.setPalette(background);
+    line.setAlignment(shown->alignment());
+    line.resize(shown->size());
+    const QString cut = shown->fontMetrics().elidedText(name, Qt::ElideRight, shown->contentsRect().width());
+    EXPECT_EQ(cut != name, c.cut);
+    line.setText(cut);
+    EXPECT_TRUE(label(c.place)->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                line.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+  EXPECT_EQ(readScoreFile(), before);
+}
+
 // A second copy of the game writes the file while the name box is open: the
 // list is taken afresh before it is written, so that copy's entries stay.
 TEST_F(HighScoreTest, EntriesAnotherCopyWroteMeanwhileStay) {

@@ -86,7 +86,11 @@ void frmPlay::showHighScores() {
 }
 
 void frmPlay::showList(const ScoreList& list) {
-  for (std::size_t p = 0; p < kPlaces; ++p) nme[p]->setText(decodeStoredText(list[kPlaces + p].display()));
+  for (std::size_t p = 0; p < kPlaces; ++p) {
+    nme[p]->setText(decodeStoredText(list[kPlaces + p].display()));
+    // The whole of a name its place shows cut.
+    nme[p]->setToolTip(nme[p]->elided() ? nme[p]->text() : QString());
+  }
   for (std::size_t p = 0; p < kPlaces; ++p) scr[p]->setText(QString::fromStdString(list[p].display()));
 }
 

@@ -138,6 +138,8 @@ void frmPlay::buildControls() {
     // Tab reads the high-score list place by place once it is shown: the
     // name's label stands for its place, score included.
     nme[place - 1]->setFocusPolicy(Qt::TabFocus);
+    // A long name would wrap onto a second line the place has no room for.
+    nme[place - 1]->setSingleLine(true);
   }
 
   main = picture(QStringLiteral("main"));

@@ -30,6 +30,18 @@ void Label::setTextColor(const QColor& color) {
   update(changed);
 }
 
+void Label::setSingleLine(bool on) {
+  if (singleLine_ == on) return;
+  singleLine_ = on;
+  update();
+}
+
+QString Label::shownText() const {
+  return singleLine_ ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()) : text();
+}
+
+bool Label::elided() const { return shownText() != text(); }
+
 // QLabel gives a label that can take the focus a whole text document, built
 // when the label is first shown or its text is set. A Label paints its own
 // text, and nothing else reads that document before the label first has the
@@ -51,6 +63,7 @@ Label::Look Label::look() const {
           static_cast<int>(alignment()),
           layoutDirection(),
           wordWrap(),
+          singleLine_,
           isEnabled(),
           devicePixelRatio()};
 }
@@ -59,8 +72,8 @@ void Label::drawText(QPainter& painter) const {
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, color_);
   const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt()) |
-                    (wordWrap() ? Qt::TextWordWrap : 0);
-  style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), text(), QPalette::WindowText);
+                    (wordWrap() && !singleLine_ ? Qt::TextWordWrap : 0);
+  style()->drawItemText(&painter, contentsRect(), flags, colours, isEnabled(), shownText(), QPalette::WindowText);
 }
 
 // Labels overlap their neighbours by a row, so a label is often asked to
@@ -85,16 +98,15 @@ const QRect& Label::inkedArea() {
     const auto* row = reinterpret_cast<const QRgb*>(aside.constScanLine(y));
     const QRgb* first = std::find_if(row, row + aside.width(), inks);
     if (first == row + aside.width()) continue;
-    const QRgb* last = std::find_if(std::reverse_iterator(row + aside.width()), std::reverse_iterator(first), inks)
-                           .base();
+    const QRgb* last =
+        std::find_if(std::reverse_iterator(row + aside.width()), std::reverse_iterator(first), inks).base();
     pixels |= QRect(static_cast<int>(first - row), y, static_cast<int>(last - first), 1);
   }
-  inked_ = pixels.isEmpty()
-               ? QRect()
-               : QRectF(pixels.x() / now.ratio, pixels.y() / now.ratio, pixels.width() / now.ratio,
-                        pixels.height() / now.ratio)
-                     .toAlignedRect()
-                     .adjusted(-1, -1, 1, 1);
+  inked_ = pixels.isEmpty() ? QRect()
+                            : QRectF(pixels.x() / now.ratio, pixels.y() / now.ratio, pixels.width() / now.ratio,
+                                     pixels.height() / now.ratio)
+                                  .toAlignedRect()
+                                  .adjusted(-1, -1, 1, 1);
   inkedLook_ = now;
   return inked_;
 }

@@ -18,6 +18,11 @@ class Label : public Clickable {
 
   void setTextColor(const QColor& color);
   const QColor& textColor() const { return color_; }
+  // On one line, a text wider than the label is drawn cut with "…"; text()
+  // stays whole.
+  void setSingleLine(bool on);
+  // Whether the text is drawn cut.
+  bool elided() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -37,6 +42,7 @@ class Label : public Clickable {
     int alignment = 0;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     bool wordWrap = false;
+    bool singleLine = false;
     bool enabled = false;
     qreal ratio = 0;
     bool operator==(const Look&) const = default;
@@ -45,7 +51,10 @@ class Label : public Clickable {
   void drawText(QPainter& painter) const;
   const QRect& inkedArea();
 
+  QString shownText() const;
+
   QColor color_ = Qt::black;
+  bool singleLine_ = false;
   Look inkedLook_;
   QRect inked_;  // where the text inks, with a pixel to spare all round
 };
