@@ -18,6 +18,7 @@
 
 #include "fixture.h"
 #include "history/historystore.h"
+#include "scoring/rules.h"
 #include "ui/opponents/opponentsdialog.h"
 #include "ui/opponents/opponentswindow.h"
 
@@ -423,6 +424,48 @@ TEST_F(OpponentsTest, TheTableHoldsEverySeatAndTheStandingsFollowIt) {
   }
   EXPECT_EQ(marked(), QString());
   EXPECT_EQ(standingsBesideTable(), "");
+}
+
+// Each column's Bonus is blank until it is decided, as the game's own is:
+// earned, or missed with every upper row filled.
+TEST_F(OpponentsTest, TheBonusShowsOnceItIsDecided) {
+  threeOpponents(ShowSpeed::kInstant);
+  const auto text = [this](int line, int column) {
+    const QTableWidgetItem* item = cards()->item(line, column);
+    return item == nullptr ? QString() : item->text();
+  };
+  for (int turn = 0; turn < kRows; ++turn) {
+    roll();
+    enterSomething();
+    for (int column = 0; column < cards()->columnCount(); ++column) {
+      int upperSum = 0;
+      bool upperFilled = true;
+      for (int row = kAces; row <= kSixes; ++row) {
+        upperSum += text(row, column).toInt();
+        upperFilled = upperFilled && !text(row, column).isEmpty();
+      }
+      const int bonus = rules::bonus(upperSum);
+      EXPECT_EQ(text(kRows, column).toStdString(),
+                bonus > 0 || upperFilled ? std::to_string(bonus) : std::string())
+          << "turn " << turn + 1 << ", column " << column;
+    }
+  }
+}
+
+// The table ends at its Total row, however tall the window is made: the
+// room to spare goes below the standings.
+TEST_F(OpponentsTest, NoEmptyLineFollowsTheTotalRow) {
+  threeOpponents(ShowSpeed::kInstant);
+  const QWidget* label = opponents()->findChild<QLabel*>(QStringLiteral("standings"));
+  const auto room = [&] {
+    const int totalEnds = cards()->rowViewportPosition(kRows + 1) + cards()->rowHeight(kRows + 1);
+    return std::pair{cards()->viewport()->height() - totalEnds, label->geometry().top() - cards()->geometry().bottom()};
+  };
+  const auto [below, gap] = room();
+  EXPECT_LE(below, 1);
+  opponents()->resize(opponents()->width(), opponents()->height() + 3 * cards()->rowHeight(0));
+  QApplication::processEvents();
+  EXPECT_EQ(room(), std::pair(below, gap));
 }
 
 // With computer players on, the name for the list is asked only once their

@@ -41,6 +41,16 @@ QString faces(const rules::Dice& dice, const advisor::Held* kept = nullptr) {
 
 bool noneKept(const advisor::Held& kept) { return std::none_of(kept.begin(), kept.end(), std::identity()); }
 
+// A column's bonus once it is decided, blank before: earned, or missed with
+// every upper row filled.
+QString decidedBonus(int upperSum, const std::array<bool, kRows>& filled) {
+  bool upperFilled = true;
+  for (int row = 0; row < kRows; ++row)
+    upperFilled = upperFilled && (!rules::isUpper(static_cast<Row>(row)) || filled[row]);
+  const int points = rules::bonus(upperSum);
+  return points > 0 || upperFilled ? QString::number(points) : QString();
+}
+
 // Each computer player's column, then the player's; none for no seat.
 int columnOf(const QTableWidget* cards, int seat) {
   if (seat == kNoSeat) return -1;
@@ -121,8 +131,11 @@ OpponentsWindow::OpponentsWindow(QString cacheFolder, QString settingsFile, QWid
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(status_);
   layout->addLayout(diceRow);
-  layout->addWidget(cards_, 1);
+  // As tall as its rows, no taller: room to spare goes below the standings.
+  cards_->setSizePolicy(cards_->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+  layout->addWidget(cards_);
   layout->addWidget(standings_);
+  layout->addStretch(1);
 
   connect(pace_, &QTimer::timeout, this, &OpponentsWindow::showNext);
   loader_ = loadAdvisor(cacheFolder_, this,
@@ -331,8 +344,10 @@ void OpponentsWindow::enterTurn(const Step& step) {
   // The card shown grows turn by turn, though the computer may have played ahead.
   shownTurns_[static_cast<std::size_t>(step.seat)] = step.turn + 1;
   const rules::Card shown = match_.cardAfter(step.seat, step.turn + 1);
+  std::array<bool, kRows> filled{};
+  for (int played = 0; played <= step.turn; ++played) filled[seat.turns[static_cast<std::size_t>(played)].row] = true;
   put(cards_, static_cast<int>(turn.row), step.seat, QString::number(turn.points));
-  put(cards_, kBonusLine, step.seat, QString::number(rules::bonus(rules::upperSum(shown))));
+  put(cards_, kBonusLine, step.seat, decidedBonus(rules::upperSum(shown), filled));
   put(cards_, kTotalLine, step.seat, QString::number(rules::grandTotal(shown)));
   announcer_.say(sentence(step.seat, turn));
   showStandings();
@@ -344,7 +359,7 @@ void OpponentsWindow::showPlayersCard() {
   for (std::size_t row = 0; row < kRows; ++row) {
     put(cards_, static_cast<int>(row), -1, player_.filled[row] ? QString::number(player_.card[row]) : QString());
   }
-  put(cards_, kBonusLine, -1, begun ? QString::number(rules::bonus(player_.upperSum)) : QString());
+  put(cards_, kBonusLine, -1, decidedBonus(player_.upperSum, player_.filled));
   put(cards_, kTotalLine, -1, begun ? QString::number(player_.total) : QString());
 }
 
