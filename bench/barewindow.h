@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,20 +11,17 @@
 #include "ui/art/dieface.h"
 #include "ui/art/diesize.h"
 #include "ui/art/tumbleframes.h"
-#include "ui/platform/label.h"
 
 namespace korvex::bench {
 
 // A plain main window with the game's menus and client size: five pictures,
 // a counter and a Roll button that shows new faces, and a tumbling die that
 // crosses the empty foot of the window as the game's does, when asked to.
-// Given the game's client area, it also shows that area's texts, buttons and
-// list as stock Qt widgets, with the same places, fonts and colours: the
-// least any window of stock widgets pays to show and recolour what the game
-// shows.
+// It uses no code of the game's but its pictures, so that a program of it
+// alone links no more than stock Qt widgets.
 class BareWindow : public QMainWindow {
  public:
-  explicit BareWindow(const QWidget* content = nullptr) {
+  BareWindow() {
     for (const char* title : {"&File", "&Options", "&Help"}) menus_.push_back(menuBar()->addMenu(tr(title)));
     menus_[0]->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N));
     menus_[0]->addAction(tr("&High Score"), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -58,7 +54,6 @@ class BareWindow : public QMainWindow {
     counter_->setGeometry(8, 224, 17, 17);
     roll = new QPushButton(tr("Roll"), client);
     roll->setGeometry(8, 144, 97, 49);
-    if (content != nullptr) copyContent(*content, client);
     connect(roll, &QPushButton::clicked, this, [this] {
       ++rolls_;
       for (std::size_t i = 0; i < dice_.size(); ++i) dice_[i]->setPixmap(faces_[(i + rolls_) % faces_.size()]);
@@ -98,44 +93,15 @@ class BareWindow : public QMainWindow {
   QTimer* timer = nullptr;
   std::size_t recolour = 0;
 
- private:
-  // The game's shown texts that can take the focus (its captions and
-  // "Scratch:") are the ones recoloured.
-  void copyContent(const QWidget& content, QWidget* client) {
-    for (const QObject* child : content.children()) {
-      const auto* widget = qobject_cast<const QWidget*>(child);
-      if (widget == nullptr || widget->isHidden()) continue;
-      if (const auto* label = qobject_cast<const Label*>(widget)) {
-        if (label->text().isEmpty() || label->objectName() == QStringLiteral("lblcounterv")) continue;
-        auto* copy = new QLabel(label->text(), client);
-        copy->setGeometry(label->geometry());
-        copy->setFont(label->font());
-        copy->setAlignment(label->alignment());
-        copy->setWordWrap(label->wordWrap());
-        QPalette colours = copy->palette();
-        colours.setColor(QPalette::WindowText, label->textColor());
-        copy->setPalette(colours);
-        if (label->focusPolicy() != Qt::NoFocus) captions_.push_back(copy);
-      } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        QPushButton* copy = button->objectName() == QStringLiteral("cmdRoll") ? roll : new QPushButton(client);
-        copy->setText(button->text());
-        copy->setFont(button->font());
-        copy->setGeometry(button->geometry());
-        copy->setEnabled(button->isEnabled());
-      } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-        auto* copy = new QComboBox(client);
-        for (int i = 0; i < list->count(); ++i) copy->addItem(list->itemText(i));
-        copy->setCurrentIndex(list->currentIndex());
-        copy->setGeometry(list->geometry());
-      }
-    }
-  }
+ protected:
+  // Recoloured by a roll, the first `recolour` of them.
+  std::vector<QLabel*> captions_;
 
+ private:
   std::vector<QMenu*> menus_;
   std::vector<QPixmap> faces_;
   std::vector<QLabel*> dice_;
   QLabel* counter_ = nullptr;
-  std::vector<QLabel*> captions_;
   std::size_t rolls_ = 0;
   std::vector<QPixmap> tumbling_;
   QLabel* sprite_ = nullptr;

@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,45 @@ class PaintCounter : public QObject {
     const auto* label = qobject_cast<const Label*>(watched);
     if (label != nullptr && label->focusPolicy() != Qt::NoFocus) ++captionPaints;
     return false;
+  }
+};
+
+// The bare window that also shows the game's client area, its texts, buttons
+// and list, as stock Qt widgets with the same places, fonts and colours: the
+// least any window of stock widgets pays to show and recolour what the game
+// shows. The game's shown texts that can take the focus (its captions and
+// "Scratch:") are the ones recoloured.
+class CardWindow : public bench::BareWindow {
+ public:
+  explicit CardWindow(const QWidget& content) {
+    QWidget* client = centralWidget();
+    for (const QObject* child : content.children()) {
+      const auto* widget = qobject_cast<const QWidget*>(child);
+      if (widget == nullptr || widget->isHidden()) continue;
+      if (const auto* label = qobject_cast<const Label*>(widget)) {
+        if (label->text().isEmpty() || label->objectName() == QStringLiteral("lblcounterv")) continue;
+        auto* copy = new QLabel(label->text(), client);
+        copy->setGeometry(label->geometry());
+        copy->setFont(label->font());
+        copy->setAlignment(label->alignment());
+        copy->setWordWrap(label->wordWrap());
+        QPalette colours = copy->palette();
+        colours.setColor(QPalette::WindowText, label->textColor());
+        copy->setPalette(colours);
+        if (label->focusPolicy() != Qt::NoFocus) captions_.push_back(copy);
+      } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QPushButton* copy = button->objectName() == QStringLiteral("cmdRoll") ? roll : new QPushButton(client);
+        copy->setText(button->text());
+        copy->setFont(button->font());
+        copy->setGeometry(button->geometry());
+        copy->setEnabled(button->isEnabled());
+      } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        auto* copy = new QComboBox(client);
+        for (int i = 0; i < list->count(); ++i) copy->addItem(list->itemText(i));
+        copy->setCurrentIndex(list->currentIndex());
+        copy->setGeometry(list->geometry());
+      }
+    }
   }
 };
 
@@ -91,7 +131,7 @@ void StartToFirstPaint(benchmark::State& state) {
   showPainted(*content.window, counter);
   {
     bench::BareWindow warmBare;
-    bench::BareWindow warmCard(content.window->centralWidget());
+    CardWindow warmCard(*content.window->centralWidget());
     showPainted(warmBare, counter);
     showPainted(warmCard, counter);
   }
@@ -109,9 +149,9 @@ void StartToFirstPaint(benchmark::State& state) {
       bareWindow = std::make_unique<bench::BareWindow>();
       showPainted(*bareWindow, counter);
     }));
-    std::unique_ptr<bench::BareWindow> cardWindow;
+    std::unique_ptr<CardWindow> cardWindow;
     card.push_back(wallOf([&] {
-      cardWindow = std::make_unique<bench::BareWindow>(content.window->centralWidget());
+      cardWindow = std::make_unique<CardWindow>(*content.window->centralWidget());
       showPainted(*cardWindow, counter);
     }));
   }
@@ -130,7 +170,7 @@ void RollToPaintedDice(benchmark::State& state) {
   showPainted(*game.window, counter);
   Label* rollCounter = game.window->findChild<Label*>(QStringLiteral("lblcounterv"));
   bench::BareWindow bare;
-  bench::BareWindow card(game.window->centralWidget());
+  CardWindow card(*game.window->centralWidget());
   showPainted(bare, counter);
   showPainted(card, counter);
   settle();
@@ -158,7 +198,8 @@ void RollToPaintedDice(benchmark::State& state) {
     gameTimes.push_back(gameRoll());
     paints += counter.paints - before;
     ++rolls;
-    for (auto [window, times] : {std::pair{&bare, &bareTimes}, std::pair{&card, &cardTimes}}) {
+    for (auto [window, times] : {std::pair<bench::BareWindow*, std::vector<double>*>{&bare, &bareTimes},
+                                 std::pair<bench::BareWindow*, std::vector<double>*>{&card, &cardTimes}}) {
       times->push_back(wallOf([window = window] {
         window->roll->click();
         settle();

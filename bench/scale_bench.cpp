@@ -150,7 +150,7 @@ void StartOnTheHistory(benchmark::State& state) {
   const QString full = pathOf("start-full.sqlite");
   if (!QFile::exists(empty) && !history::HistoryStore(empty).usable()) std::abort();
   if (!QFile::exists(full) && !QFile::copy(importedHistory(), full)) std::abort();
-  const std::string start = program("korvex_firstpaint") + " game ";
+  const std::string start = program("korvex_firstpaint") + " ";
   for (auto _ : state) {
     const auto onEmpty = static_cast<double>(bench::instructionsOf(start + empty.toStdString()));
     const auto onFull = static_cast<double>(bench::instructionsOf(start + full.toStdString()));
@@ -158,8 +158,8 @@ void StartOnTheHistory(benchmark::State& state) {
       state.SkipWithError("the program does not run under callgrind");
       return;
     }
-    const Usage emptyRun = run({program("korvex_firstpaint"), "game", empty.toStdString()}, pathOf("start.out"));
-    const Usage fullRun = run({program("korvex_firstpaint"), "game", full.toStdString()}, pathOf("start.out"));
+    const Usage emptyRun = run({program("korvex_firstpaint"), empty.toStdString()}, pathOf("start.out"));
+    const Usage fullRun = run({program("korvex_firstpaint"), full.toStdString()}, pathOf("start.out"));
     state.SetIterationTime(fullRun.cpuSeconds);
     state.counters["empty_Minstr"] = onEmpty / 1e6;
     state.counters["full_Minstr"] = onFull / 1e6;

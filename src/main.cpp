@@ -97,6 +97,11 @@ int main(int argc, char* argv[]) {
   QObject::connect(&window, &korvex::frmPlay::happened, &history, &korvex::history::Recorder::follow);
   const korvex::QuitSignals quitSignals(&window);
   korvex::afterFirstPaint([&history] { history.open(); });
+  // Set, the program quits at its first paint, as the bare window it is
+  // measured beside does: a start is counted as the player starts it, to an
+  // end of its own. Callgrind's dump points would count as far without it
+  // but leave the program running, to be killed at a moment guessed outside.
+  if (qEnvironmentVariableIsSet("KORVEX_QUIT_AT_FIRST_PAINT")) korvex::quitAtFirstPaint();
   window.show();
   return QApplication::exec();
 }

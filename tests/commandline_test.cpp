@@ -2,8 +2,10 @@
 // answer and exit without a window.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "version.h"
 
@@ -43,6 +45,27 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
     EXPECT_EQ(out.isEmpty(), c.out.isEmpty()) << out.toStdString();
     EXPECT_TRUE(err.startsWith(c.err)) << err.toStdString();
   }
+}
+
+// As its start is measured: the program quits at its first paint, before it
+// opens the history, which it leaves until after that paint.
+TEST(CommandLine, AStartMeasuredQuitsAtTheFirstPaintBeforeTheHistory) {
+  const QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("KORVEX_QUIT_AT_FIRST_PAINT"), QStringLiteral("1"));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(home.path());
+  program.start(QStringLiteral(KORVEX_PROGRAM), QStringList());
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("data/kor-vex/history.sqlite"))));
 }
 
 }  // namespace

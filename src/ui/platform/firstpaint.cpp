@@ -27,12 +27,23 @@ class FirstPaint : public QObject {
   std::function<void()> then_;
 };
 
-}  // namespace
+class QuitAtPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
+    return QObject::eventFilter(watched, event);
+  }
+};
 
-void afterFirstPaint(std::function<void()> then) {
-  auto* filter = new FirstPaint(std::move(then));
+void watchEveryEvent(QObject* filter) {
   filter->setParent(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(filter);
 }
+
+}  // namespace
+
+void afterFirstPaint(std::function<void()> then) { watchEveryEvent(new FirstPaint(std::move(then))); }
+
+void quitAtFirstPaint() { watchEveryEvent(new QuitAtPaint); }
 
 }  // namespace korvex
