@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QXYSeries>
 #include <optional>
 #include <set>
 
@@ -449,6 +450,53 @@ TEST_F(Statistics, ChartsTakeTheDesktopsColours) {
   openStatistics();
   check(dark, "opened dark");
   QApplication::setPalette(light);
+}
+
+// Every point and bar of the charts is drawn whole inside the plot, those at
+// the ends of the axes too: a total of 0, the first and the last game, and
+// the tallest bar.
+TEST_F(Statistics, ChartsDrawTheirOutermostPointsAndBarsWhole) {
+  keepHistory(path(QStringLiteral("history.sqlite")));
+  services_.typedNames = {QStringLiteral("Nil"), QStringLiteral("Me")};
+  for (int row = 0; row < kRows; ++row) scratch(shownCaption(static_cast<Row>(row)));
+  ASSERT_EQ(state().total1, 0);
+  chooseMenu("mnuFileItem_0");  // New Game
+  playByMouse(13);
+  StatisticsWindow* statistics = openStatistics();
+  statistics->findChild<QTabWidget*>()->setCurrentIndex(1);
+  QApplication::processEvents();
+  int drawn = 0;
+  for (QChartView* view : statistics->findChildren<QChartView*>()) {
+    if (!view->isVisible()) continue;
+    SCOPED_TRACE(view->accessibleName().toStdString());
+    QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    for (QAbstractSeries* series : chart->series()) {
+      if (auto* line = qobject_cast<QXYSeries*>(series)) {
+        const qreal reach = line->pointsVisible() ? line->markerSize() / 2 : line->pen().widthF() / 2;
+        for (const QPointF& point : line->points()) {
+          const QPointF at = chart->mapToPosition(point, line);
+          EXPECT_TRUE(plot.adjusted(reach, reach, -reach, -reach).contains(at))
+              << point.x() << ", " << point.y() << " at " << at.x() << ", " << at.y();
+          ++drawn;
+        }
+      }
+      if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        const QBarSet* games = bars->barSets().front();
+        for (int bin = 0; bin < games->count(); ++bin) {
+          if (games->at(bin) == 0) continue;
+          // A bar stands on the axis; its border is a pixel wide.
+          const QPointF topLeft = chart->mapToPosition(QPointF(bin - 0.5, games->at(bin)), bars);
+          const QPointF bottomRight = chart->mapToPosition(QPointF(bin + 0.5, 0), bars);
+          EXPECT_GE(topLeft.x(), plot.left() + 0.5) << "bin " << bin;
+          EXPECT_LE(bottomRight.x(), plot.right() - 0.5) << "bin " << bin;
+          EXPECT_GE(topLeft.y(), plot.top() + 0.5) << "bin " << bin;
+          ++drawn;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(drawn, 2 + 2 + 2);
 }
 
 // A chart with nothing to show says so in its place; one with points tells

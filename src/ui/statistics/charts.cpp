@@ -43,9 +43,15 @@ QChart* StatisticsWindow::totalsHistogram(const history::Statistics& s, const QP
   series->append(games);
   series->setBarWidth(1.0);
   chart->addSeries(series);
+  leaveRoom(x);
+  // The first label's category starts at the axis' end, so no line of it
+  // stands in the plot.
+  x->setStartValue(x->min());
   styleAxis(x, palette, font, tr("Total, in steps of 10"));
   auto* y = new QValueAxis;
   roundTicks(y, 0, s.histogram.empty() ? 1 : *std::max_element(s.histogram.begin(), s.histogram.end()));
+  // The bars stand on the axis.
+  leaveRoom(y, false);
   styleAxis(y, palette, font, tr("Games"));
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -92,9 +98,11 @@ QChart* StatisticsWindow::overTime(const OverTime& what, std::size_t columns, co
   chart->addSeries(mean);
   auto* x = new QValueAxis;
   roundTicks(x, 1, std::max<double>(2, static_cast<double>(what.values.size())));
+  leaveRoom(x);
   styleAxis(x, palette, font, tr("Game"));
   auto* y = new QValueAxis;
   roundTicks(y, 0, highest);
+  leaveRoom(y);
   styleAxis(y, palette, font, what.valueName);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);

@@ -87,4 +87,12 @@ void roundTicks(QValueAxis* axis, double low, double high) {
   axis->setLabelFormat(QStringLiteral("%d"));
 }
 
+void leaveRoom(QValueAxis* axis, bool bothEnds) {
+  // Half a point's circle, and a bar's border, on a plot as small as it is
+  // ever drawn.
+  constexpr double kShare = 0.04;
+  const double room = (axis->max() - axis->min()) * kShare;
+  axis->setRange(axis->min() - (bothEnds ? room : 0), axis->max() + room);
+}
+
 }  // namespace korvex

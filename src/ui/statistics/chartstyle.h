@@ -22,6 +22,9 @@ QSize chartRoom(const QChart& chart, const QFont& font);
 // six steps over `low` .. `high`, the range starting and ending on a tick:
 // no label falls between whole numbers, repeats or is skipped.
 void roundTicks(QValueAxis* axis, double low, double high);
+// Widens `axis` a little past both ends, or past its high end alone, so that
+// a point or a bar at an end is drawn whole; the ticks stay where they are.
+void leaveRoom(QValueAxis* axis, bool bothEnds = true);
 // An axis of such a chart, with its title.
 void styleAxis(QAbstractAxis* axis, const QPalette& palette, const QFont& font, const QString& title);
 
