@@ -1,11 +1,15 @@
 // How the window looks on desktops of other colours and pixel densities.
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include "fixture.h"
 #include "ui/art/dieface.h"
+#include "ui/opponents/opponentchoice.h"
+#include "ui/opponents/opponentswindow.h"
 
 namespace korvex::test {
 namespace {
@@ -143,6 +147,40 @@ TEST_F(SharpFaces, FacesComeAtTheScreensPixelRatio) {
   // On screen the sharp face is drawn pixel for pixel.
   const QImage shown = image("imgFirst")->grab().toImage();
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), shipped(sharp.arg(1)).convertToFormat(QImage::Format_RGB32));
+}
+
+// A computer player's die is drawn at the screen's pixel ratio, as large as
+// its frame leaves room for, held or not.
+TEST_F(SharpFaces, AComputerPlayersDieFillsItsFrame) {
+  settingsFile_ = path(QStringLiteral("kor-vex.conf"));
+  cacheDir_ = path(QStringLiteral("cache"));
+  ASSERT_TRUE(
+      writeOpponentChoice(settingsFile_, {{{QStringLiteral("Ada"), advisor::Level::kPerfect}}, ShowSpeed::kSlow}));
+  restartProgram();
+  OpponentsWindow* opponents = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (opponents = window().findChild<OpponentsWindow*>()) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opponents->ready(); }, 120000));
+  scratch(QStringLiteral("Chance"));
+  ASSERT_TRUE(opponents->showing());
+  constexpr int kFrame = 3;
+  const QColor held = opponents->palette().color(QPalette::Highlight);
+  for (int die = 1; die <= 5; ++die) {
+    SCOPED_TRACE(die);
+    const QPixmap shown = opponents->findChild<QLabel*>(QStringLiteral("opponentDie%1").arg(die))->pixmap();
+    ASSERT_EQ(shown.devicePixelRatio(), 2.0);
+    // Where the face inks: neither the frame nor the ground around it.
+    const QImage pixels = shown.toImage();
+    QRect face;
+    for (int y = 0; y < pixels.height(); ++y) {
+      for (int x = 0; x < pixels.width(); ++x) {
+        const QColor pixel = pixels.pixelColor(x, y);
+        if (pixel.alpha() != 0 && pixel != held) face |= QRect(x, y, 1, 1);
+      }
+    }
+    const QRect inner = QRect(QPoint(), pixels.size()).adjusted(2 * kFrame, 2 * kFrame, -2 * kFrame, -2 * kFrame);
+    EXPECT_EQ(face, inner);
+    EXPECT_EQ(inner.height(), 2 * 40);
+  }
 }
 
 }  // namespace

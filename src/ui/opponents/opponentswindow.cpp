@@ -325,12 +325,17 @@ void OpponentsWindow::showDice(const rules::Dice& dice, const advisor::Held& kep
       shown->setAccessibleName(QString());
       continue;
     }
-    const QImage image = face_(dice[die]).scaledToHeight(kDieHeight, Qt::SmoothTransformation);
-    QPixmap framed(image.width() + 2 * kKeptFrame, image.height() + 2 * kKeptFrame);
+    // At the screen's pixel ratio, in logical pixels as the frame is.
+    const qreal ratio = devicePixelRatioF();
+    QImage image = face_(dice[die]).scaledToHeight(qRound(kDieHeight * ratio), Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    const QSizeF outer = image.deviceIndependentSize() + QSizeF(2 * kKeptFrame, 2 * kKeptFrame);
+    QPixmap framed((outer * ratio).toSize());
+    framed.setDevicePixelRatio(ratio);
     framed.fill(Qt::transparent);
     QPainter painter(&framed);
-    if (kept[die]) painter.fillRect(framed.rect(), palette().highlight());
-    painter.drawImage(kKeptFrame, kKeptFrame, image);
+    if (kept[die]) painter.fillRect(QRectF(QPointF(), outer), palette().highlight());
+    painter.drawImage(QPointF(kKeptFrame, kKeptFrame), image);
     painter.end();
     shown->setPixmap(framed);
     shown->setAccessibleName(kept[die] ? tr("Die %1: %2, kept").arg(die + 1).arg(dice[die])
