@@ -445,8 +445,7 @@ TEST_F(OpponentsTest, TheBonusShowsOnceItIsDecided) {
         upperFilled = upperFilled && !text(row, column).isEmpty();
       }
       const int bonus = rules::bonus(upperSum);
-      EXPECT_EQ(text(kRows, column).toStdString(),
-                bonus > 0 || upperFilled ? std::to_string(bonus) : std::string())
+      EXPECT_EQ(text(kRows, column).toStdString(), bonus > 0 || upperFilled ? std::to_string(bonus) : std::string())
           << "turn " << turn + 1 << ", column " << column;
     }
   }
