@@ -10,7 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
+#include <QStringView>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
@@ -209,48 +209,91 @@ void keepLogOnClose(const QSqlDatabase& db, bool keep) {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
-// The tables, indexes, views and triggers of the database, each with its
-// columns, as text that does not depend on how the statements that made
-// them were written. SQLite's own tables are left out.
-std::optional<QStringList> schemaOf(const QSqlDatabase& db, QSqlError& error) {
+// The tables, indexes, views and triggers of the database, a line each of
+// their columns, as text that does not depend on how the statements that
+// made them were written. SQLite's own tables are left out. One statement:
+// a history is read so at every opening.
+std::optional<QString> schemaOf(const QSqlDatabase& db, QSqlError& error) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(
-          QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
-                         " ORDER BY type, name"))) {
+  // Hidden and generated columns too, which table_info leaves out; a view's
+  // columns are not read, as that would compile the view.
+  if (!q.exec(QStringLiteral(
+          "SELECT m.type, m.name, m.tbl_name, c.name, c.type, c.\"notnull\", c.pk, c.hidden FROM sqlite_master AS m"
+          " LEFT JOIN pragma_table_xinfo(m.name) AS c ON m.type = 'table'"
+          " WHERE m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY m.type, m.name, c.cid"))) {
     error = q.lastError();
     return std::nullopt;
   }
-  QStringList schema;
-  QStringList tables;
+  QString schema;
   while (q.next()) {
-    schema << QStringLiteral("%1 %2 on %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-    if (q.value(0).toString() == QLatin1String("table")) tables << q.value(1).toString();
+    schema += QStringLiteral("%1 %2 on %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    if (!q.isNull(3)) {
+      schema += QStringLiteral(": %1 %2 %3 %4 %5")
+                    .arg(q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
+                         q.value(7).toString());
+    }
+    schema += u'\n';
   }
-  for (const QString& table : tables) {
-    // Hidden and generated columns too, which table_info leaves out.
-    q.prepare(QStringLiteral("SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?) ORDER BY cid"));
-    q.addBindValue(table);
-    if (!q.exec()) {
-      error = q.lastError();
-      return std::nullopt;
-    }
-    QStringList columns;
-    while (q.next()) {
-      columns << QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                          q.value(4).toString());
-    }
-    schema << table + QStringLiteral(": ") + columns.join(QStringLiteral(", "));
+  if (q.lastError().isValid()) {
+    error = q.lastError();
+    return std::nullopt;
   }
   return schema;
 }
 
-// The schema of a history of each version as this program makes it, worked
-// out once in memory from the migrations.
-const QStringList& expectedSchema(int version) {
-  static const std::vector<QStringList> schemas = [] {
-    std::vector<QStringList> made;
+// The schema of a history of this version, as schemaOf reads it: known
+// beforehand, as every opening compares with it, and held to what the
+// migrations make by the tests that open a history again.
+constexpr QStringView kSchema =
+    u"index games_by_start on games\n"
+    u"table analyses on analyses: game INTEGER 0 1 0\n"
+    u"table analyses on analyses: lost REAL 1 0 0\n"
+    u"table analyses on analyses: luck REAL 1 0 0\n"
+    u"table analyses on analyses: choices INTEGER 1 0 0\n"
+    u"table analyses on analyses: inaccuracies INTEGER 1 0 0\n"
+    u"table analyses on analyses: mistakes INTEGER 1 0 0\n"
+    u"table analyses on analyses: blunders INTEGER 1 0 0\n"
+    u"table games on games: id INTEGER 0 1 0\n"
+    u"table games on games: uid TEXT 1 0 0\n"
+    u"table games on games: started TEXT 1 0 0\n"
+    u"table games on games: ended TEXT 0 0 0\n"
+    u"table games on games: finished INTEGER 1 0 0\n"
+    u"table games on games: bonus_above INTEGER 1 0 0\n"
+    u"table games on games: bonus_points INTEGER 1 0 0\n"
+    u"table games on games: five_equal_full_house INTEGER 1 0 0\n"
+    u"table games on games: total INTEGER 1 0 0\n"
+    u"table games on games: bonus INTEGER 1 0 0\n"
+    u"table games on games: place INTEGER 0 0 0\n"
+    u"table games on games: entries TEXT 0 0 0\n"
+    u"table opponents on opponents: game INTEGER 1 1 0\n"
+    u"table opponents on opponents: seat INTEGER 1 2 0\n"
+    u"table opponents on opponents: name TEXT 1 0 0\n"
+    u"table opponents on opponents: level TEXT 1 0 0\n"
+    u"table opponents on opponents: total INTEGER 1 0 0\n"
+    u"table practice on practice: game INTEGER 1 1 0\n"
+    u"table practice on practice: turn INTEGER 1 2 0\n"
+    u"table practice on practice: roll INTEGER 1 3 0\n"
+    u"table practice on practice: streak INTEGER 1 0 0\n"
+    u"table practice on practice: due INTEGER 1 0 0\n"
+    u"table practice on practice: learnt INTEGER 1 0 0\n"
+    u"table settings on settings: key TEXT 1 1 0\n"
+    u"table settings on settings: value TEXT 1 0 0\n"
+    u"table turns on turns: game INTEGER 1 1 0\n"
+    u"table turns on turns: turn INTEGER 1 2 0\n"
+    u"table turns on turns: rolls TEXT 1 0 0\n"
+    u"table turns on turns: holds TEXT 1 0 0\n"
+    u"table turns on turns: entry INTEGER 0 0 0\n"
+    u"table turns on turns: scratch INTEGER 1 0 0\n"
+    u"table turns on turns: points INTEGER 1 0 0\n";
+
+// The schema of a history of each older version as this program makes it,
+// worked out once in memory from the migrations: needed only to bring an
+// older history up to date.
+QString expectedSchema(int version) {
+  if (version == kSchemaVersion) return kSchema.toString();
+  static const std::vector<QString> schemas = [] {
+    std::vector<QString> made;
     const QString name = QStringLiteral("korvex-history-schemas");
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -258,11 +301,11 @@ const QStringList& expectedSchema(int version) {
       db.open();
       QSqlQuery q(db);
       QSqlError error;
-      for (std::size_t version = 0; version <= kMigrations.size(); ++version) {
+      for (std::size_t version = 0; version < static_cast<std::size_t>(kSchemaVersion); ++version) {
         if (version > 0) {
           for (const char* statement : kMigrations[version - 1]) q.exec(QString::fromLatin1(statement));
         }
-        made.push_back(schemaOf(db, error).value_or(QStringList()));
+        made.push_back(schemaOf(db, error).value_or(QString()));
       }
       db.close();
     }
@@ -518,7 +561,7 @@ bool HistoryStore::fileAloneIsAHistory() {
       QSqlError error;
       const int version = q.exec(QStringLiteral("PRAGMA user_version")) && q.next() ? q.value(0).toInt() : -1;
       q.finish();
-      const std::optional<QStringList> schema = schemaOf(db, error);
+      const std::optional<QString> schema = schemaOf(db, error);
       history = version >= 0 && version <= kSchemaVersion && schema && *schema == expectedSchema(version);
       db.close();
     }
@@ -535,7 +578,7 @@ std::optional<QSqlError> HistoryStore::inspect(QSqlDatabase& db) {
   }
   const int version = q.value(0).toInt();
   QSqlError error;
-  const std::optional<QStringList> schema = schemaOf(db, error);
+  const std::optional<QString> schema = schemaOf(db, error);
   if (!schema) {
     if (isDamage(error)) return error;
     return failRead(error), std::nullopt;

@@ -81,7 +81,8 @@ class Safety : public ::testing::Test {
 
 // Each released version, as that version made it, opens with its game and
 // ends with the tables of a new file, statement for statement: a step
-// folded into a released version afterwards shows here.
+// folded into a released version afterwards shows here. Both open again as
+// histories of this version, whose schema the store knows beforehand.
 TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
   const auto schemaOf = [](const QString& file) {
     return Raw(file).run(
@@ -89,6 +90,7 @@ TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
         " FROM (SELECT * FROM sqlite_master ORDER BY type, name)");
   };
   { HistoryStore fresh(path(QStringLiteral("fresh.sqlite"))); }
+  EXPECT_TRUE(HistoryStore(path(QStringLiteral("fresh.sqlite"))).usable());
   const std::string expected = schemaOf(path(QStringLiteral("fresh.sqlite")));
   // One fixture for each version that was released, made by that version.
   const QStringList released =
@@ -120,6 +122,7 @@ TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
     }
     EXPECT_EQ(schemaOf(file), expected);
     EXPECT_EQ(Raw(file).run("PRAGMA user_version"), std::to_string(kSchemaVersion));
+    EXPECT_TRUE(HistoryStore(file).usable());
   }
 }
 
