@@ -182,6 +182,26 @@ TEST_P(Languages, HelpNamesTheWindowsAndColumnsAsShown) {
   }
 }
 
+// The help's outline of the menus names every item of each menu, as the
+// menu shows it.
+TEST_P(Languages, HelpOutlinesEveryItemOfEachMenu) {
+  const QString text = helpText();
+  ASSERT_FALSE(text.isEmpty());
+  const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')).remove(QStringLiteral("...")); };
+  for (const char* name : {"mnuFile", "mnuOptions", "mnuHelp"}) {
+    const QMenu* menu = find<QMenu>(name);
+    const QString title = plain(menu->title());
+    SCOPED_TRACE(title.toStdString());
+    const qsizetype from = text.indexOf(title + QStringLiteral(" \u2013 "));
+    ASSERT_GE(from, 0);
+    const QString outline = text.mid(from, text.indexOf(QStringLiteral(". "), from) - from);
+    for (const QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      EXPECT_TRUE(outline.contains(plain(item->text()))) << outline.toStdString();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Languages, ::testing::ValuesIn(kSpeeches),
                          [](const ::testing::TestParamInfo<Speech>& info) { return std::string(info.param.locale); });
 
