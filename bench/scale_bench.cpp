@@ -1,8 +1,8 @@
 // The history at 100,000 games: the statistics window opened on analysed
-// games and on games just imported, and the import, export and review
-// commands. The commands run as the player runs them, in a process of
-// their own, measured by the kernel's account of it; the window's memory is
-// what the process holds more once it is painted.
+// games, on games just imported and in a program started afresh, and the
+// import, export and review commands. The commands run as the player runs
+// them, in a process of their own, measured by the kernel's account of it;
+// the window's memory is what the process holds more once it is painted.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -221,7 +221,7 @@ void openStatistics(benchmark::State& state, const QString& history, const QStri
 
 // Every game analysed: figures made up for each, as the statistics read
 // them whatever they are.
-void StatisticsOfAnalysedGames(benchmark::State& state) {
+const QString& analysedHistory() {
   static const QString path = pathOf("analysed.sqlite");
   static const bool made = [] {
     QFile::copy(importedHistory(), path);
@@ -237,9 +237,35 @@ void StatisticsOfAnalysedGames(benchmark::State& state) {
     return store.unanalysedCount() == 0;
   }();
   if (!made) std::abort();
-  openStatistics(state, path, QString());
+  return path;
 }
+
+void StatisticsOfAnalysedGames(benchmark::State& state) { openStatistics(state, analysedHistory(), QString()); }
 BENCHMARK(StatisticsOfAnalysedGames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+
+// The statistics window in a program started afresh, on the analysed games
+// and on an empty history: what the process holds more once the window is
+// painted with the games, and its peak meanwhile, from before the chart
+// windows' module is loaded; its time is the CPU of the program on the
+// analysed games. The kernel's peak of a spawned program is no help here: it
+// counts this process's, which the program was spawned from.
+void StatisticsInAFreshStart(benchmark::State& state) {
+  const QString empty = pathOf("fresh-empty.sqlite");
+  if (!QFile::exists(empty) && !history::HistoryStore(empty).usable()) std::abort();
+  const QString output = pathOf("fresh.out");
+  for (auto _ : state) {
+    for (const auto& [history, prefix] : {std::pair{analysedHistory(), ""}, std::pair{empty, "empty_"}}) {
+      const Usage usage = run({program("korvex_statisticsmemory"), history.toStdString()}, output);
+      double before = 0, after = 0, peak = 0;
+      std::ifstream(output.toStdString()) >> before >> after >> peak;
+      if (before == 0) std::abort();
+      state.counters[std::string(prefix) + "held_MB"] = after - before;
+      state.counters[std::string(prefix) + "peak_MB"] = peak - before;
+      if (*prefix == 0) state.SetIterationTime(usage.cpuSeconds);
+    }
+  }
+}
+BENCHMARK(StatisticsInAFreshStart)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 // The first open after an import: the window paints at once, and reads the
 // games and starts their analysis beside it. The time is the window's

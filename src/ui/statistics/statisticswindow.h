@@ -42,6 +42,9 @@ struct SummariesRead;
 // every game in a list, export and import, and whether games are kept.
 class StatisticsWindow : public QWidget {
   Q_OBJECT
+  // For a program that has the window from the module, by name.
+  Q_PROPERTY(bool reading READ reading)
+
  public:
   // `cacheFolder` is where the best play is kept for the analysis of a game;
   // `settingsFile` where the windows' places are kept.
