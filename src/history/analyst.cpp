@@ -107,7 +107,7 @@ void analyseWaitingGames(const QString& historyPath, const std::filesystem::path
     if (!kept) return;
     done += static_cast<int>(foundIn);
     foundIn = 0;
-    if (done < all) progress({.done = done, .left = all - done, .kept = std::move(found)});
+    if (done < all) progress({.done = done, .left = all - done});
   };
   while (!games.empty()) {
     std::vector<Work> batch;

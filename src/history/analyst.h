@@ -6,21 +6,19 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "history/historystore.h"
 
 namespace korvex::history {
 
 // How the analysis of the waiting games stands: the games analysed so far
-// and those still to do, with what the last batch kept; at its end, what
+// and those still to do, each batch kept before it is told; at its end, what
 // stopped it or the first game that could not be analysed, if anything did.
 struct AnalysisProgress {
   int done = 0;
   int left = 0;
   bool ended = false;
   std::optional<std::string> problem{};
-  std::vector<Analysed> kept{};
 };
 
 // Works out the analysis against best play of every finished game kept that

@@ -980,33 +980,172 @@ bool HistoryStore::readWhole(std::initializer_list<const QSqlQuery*> queries) {
   return true;
 }
 
-std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string>& after) {
-  std::vector<GameSummary> summaries;
-  if (!usable_) return summaries;
-  sqlite3* db = handleOf(QSqlDatabase::database(connection_, false));
-  if (db == nullptr) {
-    return fail(QStringLiteral("cannot read %1: Qt SQL's driver does not use this program's SQLite").arg(path_)),
-           summaries;
+namespace {
+
+// The games of a period, as a clause on `g` and the text it binds, if any.
+std::pair<std::string, std::optional<std::string>> periodOf(Period period, const std::string& monthAgo) {
+  switch (period) {
+    case Period::kLast30Days:
+      // ISO 8601 times in UTC order as text does.
+      return {"g.started >= ?", monthAgo};
+    case Period::kLast100Games:
+      return {"g.id IN (SELECT id FROM games ORDER BY started DESC, id DESC LIMIT 100)", std::nullopt};
+    case Period::kAll:
+      break;
   }
-  const std::string where = after ? std::string("WHERE ") + kAfter : std::string();
+  return {"1", std::nullopt};
+}
+
+// Statements run one after another while it lasts read the same state of the file.
+class ReadTogether {
+ public:
+  explicit ReadTogether(sqlite3* db) : db_(db) { sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr); }
+  ~ReadTogether() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+  ReadTogether(const ReadTogether&) = delete;
+  ReadTogether& operator=(const ReadTogether&) = delete;
+
+ private:
+  sqlite3* db_;
+};
+
+// Calls `take` with each row and its points of a game's entries, "row:points,...".
+template <class Take>
+void eachEntry(std::string_view pairs, Take take) {
+  const char* end = pairs.data() + pairs.size();
+  for (std::size_t at = 0; at < pairs.size();) {
+    int row = -1;
+    int points = 0;
+    const auto [colon, rowError] = std::from_chars(pairs.data() + at, end, row);
+    const auto [next, pointsError] = std::from_chars(std::min(colon + 1, end), end, points);
+    if (rowError == std::errc() && pointsError == std::errc() && row >= 0 && row < kRows) {
+      take(static_cast<std::size_t>(row), points);
+    }
+    at = static_cast<std::size_t>(std::find(next, end, ',') - pairs.data()) + 1;
+  }
+}
+
+}  // namespace
+
+sqlite3* HistoryStore::ownSqlite() {
+  sqlite3* db = usable_ ? handleOf(QSqlDatabase::database(connection_, false)) : nullptr;
+  if (usable_ && db == nullptr)
+    fail(QStringLiteral("cannot read %1: Qt SQL's driver does not use this program's SQLite").arg(path_));
+  return db;
+}
+
+Statistics HistoryStore::statistics(Period period, const std::string& monthAgo) {
+  sqlite3* db = ownSqlite();
+  if (db == nullptr) return {};
+  const auto [where, bound] = periodOf(period, monthAgo);
+  const std::string finished = " WHERE g.finished = 1 AND " + where;
+  Counts counts;
+  const ReadTogether together(db);
+  SqliteRows totals(
+      db, "SELECT g.total, count(*), sum(g.bonus > 0) FROM games g" + finished + " GROUP BY g.total ORDER BY g.total",
+      bound);
+  std::size_t games = 0;
+  while (totals.step()) {
+    counts.gamesByTotal.emplace_back(static_cast<int>(totals.integer(0)), static_cast<int>(totals.integer(1)));
+    counts.bonuses += static_cast<int>(totals.integer(2));
+    games += static_cast<std::size_t>(totals.integer(1));
+  }
+  // The player's place in a game counts once for each level that played in it.
+  SqliteRows levels(db,
+                    "SELECT level, sum(met), sum(won), sum(tied), sum(lost), count(*), sum(place) FROM ("
+                    " SELECT o.level AS level, count(*) AS met, sum(o.total < g.total) AS won,"
+                    " sum(o.total = g.total) AS tied, sum(o.total > g.total) AS lost,"
+                    " 1 + (SELECT count(*) FROM opponents x WHERE x.game = g.id AND x.total > g.total) AS place"
+                    " FROM games g JOIN opponents o ON o.game = g.id" +
+                        finished + " GROUP BY g.id, o.level) GROUP BY level ORDER BY level",
+                    bound);
+  while (levels.step()) {
+    const auto count = [&](int column) { return static_cast<int>(levels.integer(column)); };
+    counts.levels.push_back(
+        {{std::string(levels.text(0)), count(1), count(2), count(3), count(4)}, count(5), count(6)});
+  }
+  // The rows' points are a text a game: the turns they come from are most of the file.
+  SqliteRows series(db,
+                    "SELECT g.total, a.lost, g.entries FROM games g LEFT JOIN analyses a ON a.game = g.id" + finished +
+                        " ORDER BY g.started, g.id",
+                    bound);
+  counts.totals.reserve(games);
+  while (series.step()) {
+    counts.totals.push_back(static_cast<int>(series.integer(0)));
+    if (!series.null(1)) counts.lost.push_back(series.real(1));
+    eachEntry(series.text(2), [&counts](std::size_t row, int points) {
+      counts.rows[row].first += points > 0 ? 1 : 0;
+      counts.rows[row].second += points;
+    });
+  }
+  for (const SqliteRows* rows : {&totals, &levels, &series}) {
+    if (rows->error()) return failRead(*rows->error()), Statistics();
+  }
+  return statisticsOf(std::move(counts));
+}
+
+namespace {
+
+// What the games of a list are ordered by, before their start.
+std::vector<const char*> orderOf(GameOrder order) {
+  switch (order) {
+    case GameOrder::kTotal:
+      return {"g.total"};
+    case GameOrder::kPlace:
+      return {"g.place"};
+    case GameOrder::kFinished:
+      return {"g.finished"};
+    case GameOrder::kOpponents:
+      // As the list writes them, by seat.
+      return {
+          "(SELECT group_concat(o.name || ' (' || o.level || '): ' || o.total, ', ') FROM opponents o"
+          " WHERE o.game = g.id)"};
+    case GameOrder::kPlaceAmong:
+      // A game against nobody first, then by place and by the players in all.
+      return {"(SELECT count(*) > 0 FROM opponents o WHERE o.game = g.id)",
+              "(SELECT count(*) FROM opponents o WHERE o.game = g.id AND o.total > g.total)",
+              "(SELECT count(*) FROM opponents o WHERE o.game = g.id)"};
+    case GameOrder::kStarted:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<GameKey> HistoryStore::listed(Period period, const std::string& monthAgo, GameOrder order,
+                                          bool descending) {
+  std::vector<GameKey> keys;
+  sqlite3* db = ownSqlite();
+  if (db == nullptr) return keys;
+  const auto [where, bound] = periodOf(period, monthAgo);
+  std::string by;
+  for (const char* figure : orderOf(order)) by += std::string(figure) + (descending ? " DESC, " : ", ");
+  const char* const direction = descending ? " DESC" : "";
+  SqliteRows games(
+      db,
+      "SELECT g.id FROM games g WHERE " + where + " ORDER BY " + by + "g.started" + direction + ", g.id" + direction,
+      bound);
+  while (games.step()) keys.push_back(games.integer(0));
+  if (games.error()) return failRead(*games.error()), std::vector<GameKey>();
+  return keys;
+}
+
+std::vector<std::optional<GameSummary>> HistoryStore::summaries(std::span<const GameKey> keys) {
+  std::vector<std::optional<GameSummary>> summaries(keys.size());
+  sqlite3* db = ownSqlite();
+  if (db == nullptr || keys.empty()) return summaries;
+  // The keys as one JSON array, each game found by its place in it.
+  std::string asked = "[";
+  for (const GameKey key : keys) asked += (asked.size() > 1 ? "," : "") + std::to_string(key);
+  asked += ']';
+  const ReadTogether together(db);
   SqliteRows games(db,
-                   "SELECT g.id, g.uid, g.started, g.finished, g.total, g.bonus, g.place, a.lost, a.luck,"
+                   "SELECT k.key, g.uid, g.started, g.finished, g.total, g.bonus, g.place, a.lost, a.luck,"
                    " a.choices, a.inaccuracies, a.mistakes, a.blunders, g.entries"
-                   " FROM games g LEFT JOIN analyses a ON a.game = g.id " +
-                       where + " ORDER BY g.started, g.id",
-                   after);
-  SqliteRows opponents(
-      db, opponentsOf(QLatin1String("o.name, o.level, o.total")).arg(QString::fromStdString(where)).toStdString(),
-      after);
-  // Counted first: grown a game at a time, the list was moved at every doubling.
-  SqliteRows count(db, "SELECT count(*) FROM games g " + where, after);
-  if (count.step()) summaries.reserve(static_cast<std::size_t>(count.integer(0)));
-  // Begun one after another, they read the same state of the file.
-  bool game = games.step();
-  bool opponent = opponents.step();
-  for (; game; game = games.step()) {
-    const sqlite3_int64 key = games.integer(0);
-    GameSummary& g = summaries.emplace_back();
+                   " FROM json_each(?) k JOIN games g ON g.id = k.value LEFT JOIN analyses a ON a.game = g.id",
+                   asked);
+  while (games.step()) {
+    GameSummary& g = summaries[static_cast<std::size_t>(games.integer(0))].emplace();
     g.id = games.text(1);
     g.started = games.text(2);
     g.finished = games.integer(3) != 0;
@@ -1017,27 +1156,32 @@ std::vector<GameSummary> HistoryStore::summaries(const std::optional<std::string
       const auto count = [&](int column) { return static_cast<int>(games.integer(column)); };
       g.analysis = AnalysisFigures{games.real(7), games.real(8), count(9), {count(10), count(11), count(12)}};
     }
-    const std::string_view pairs = games.text(13);
-    for (std::size_t at = 0; at < pairs.size();) {
-      int row = -1;
-      int points = 0;
-      const char* end = pairs.data() + pairs.size();
-      const auto [colon, rowError] = std::from_chars(pairs.data() + at, end, row);
-      const auto [next, pointsError] = std::from_chars(std::min(colon + 1, end), end, points);
-      if (rowError == std::errc() && pointsError == std::errc() && row >= 0 && row < kRows) {
-        g.points[static_cast<std::size_t>(row)] = points;
-      }
-      at = static_cast<std::size_t>(std::find(next, end, ',') - pairs.data()) + 1;
-    }
-    for (; opponent && opponents.integer(0) == key; opponent = opponents.step()) {
-      g.opponents.push_back(
+    eachEntry(games.text(13), [&g](std::size_t row, int points) { g.points[row] = points; });
+  }
+  SqliteRows opponents(db,
+                       "SELECT k.key, o.name, o.level, o.total FROM json_each(?) k"
+                       " JOIN opponents o ON o.game = k.value ORDER BY k.key, o.seat",
+                       asked);
+  while (opponents.step()) {
+    std::optional<GameSummary>& g = summaries[static_cast<std::size_t>(opponents.integer(0))];
+    if (g) {
+      g->opponents.push_back(
           {std::string(opponents.text(1)), std::string(opponents.text(2)), static_cast<int>(opponents.integer(3))});
     }
   }
   for (const SqliteRows* rows : {&games, &opponents}) {
-    if (rows->error()) return failRead(*rows->error()), std::vector<GameSummary>();
+    if (rows->error()) return failRead(*rows->error()), std::vector<std::optional<GameSummary>>(keys.size());
   }
   return summaries;
+}
+
+int HistoryStore::gameCount() {
+  sqlite3* db = ownSqlite();
+  if (db == nullptr) return 0;
+  SqliteRows count(db, "SELECT count(*) FROM games", std::nullopt);
+  const int games = count.step() ? static_cast<int>(count.integer(0)) : 0;
+  if (count.error()) failRead(*count.error());
+  return games;
 }
 
 bool HistoryStore::saveAnalyses(const std::vector<Analysed>& found) {

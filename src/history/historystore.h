@@ -4,10 +4,12 @@
 #include <QString>
 #include <QVariantList>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +17,12 @@
 #include "game/gamerecord.h"
 #include "history/historyfile.h"
 #include "history/practice.h"
+#include "history/statistics.h"
 #include "history/summary.h"
 
 class QSqlDatabase;
 class QSqlQuery;
+struct sqlite3;
 
 // The player's history: one SQLite database of every game played, written a
 // transaction an event. Every connection is its own object, for the thread
@@ -46,6 +50,13 @@ struct Analysed {
   AnalysisFigures figures;
   std::vector<ChoiceAt> mistakes{};  // the choices to practise
 };
+
+// The history's own key of a game, by which a list reads its games.
+using GameKey = std::int64_t;
+
+// What a list of games is ordered by; games equal in it by when they were
+// started, in the same direction.
+enum class GameOrder { kStarted, kTotal, kPlace, kFinished, kOpponents, kPlaceAmong };
 
 // A choice of the player's to practise, and how the practice went so far.
 struct PracticeItem {
@@ -115,9 +126,16 @@ class HistoryStore {
   std::vector<GameRecord> unanalysed(std::size_t most, const std::optional<std::string>& after = std::nullopt);
   // How many finished games have no analysis yet.
   int unanalysedCount();
-  // The figures of every game, oldest first, for the statistics; with
-  // `after`, of the games after that one alone.
-  std::vector<GameSummary> summaries(const std::optional<std::string>& after = std::nullopt);
+  // How many games are kept, finished or not.
+  int gameCount();
+  // The figures of the finished games of `period`, counted by the database
+  // in one state of the file; `monthAgo` is the time 30 days before now
+  // (UTC, ISO 8601).
+  Statistics statistics(Period period, const std::string& monthAgo);
+  // The keys of the games of `period`, finished or not, in `order`.
+  std::vector<GameKey> listed(Period period, const std::string& monthAgo, GameOrder order, bool descending);
+  // The games of `keys`, in their order: none for one no longer kept.
+  std::vector<std::optional<GameSummary>> summaries(std::span<const GameKey> keys);
 
   // Keeps what the analysis of finished games found, by game id, in one
   // transaction; a game saved again loses its figures, to be analysed afresh,
@@ -167,6 +185,9 @@ class HistoryStore {
   Statements& statements();
   // Whether the queries read to their ends; the problem set when one failed.
   bool readWhole(std::initializer_list<const QSqlQuery*> queries);
+  // The connection's SQLite, for the reads that step through it; null, with
+  // the problem set, when the driver does not use this program's.
+  sqlite3* ownSqlite();
   // Runs `work` in one write transaction, committed whole or rolled back;
   // begun only while the file is still the one this connection opened, not
   // set aside or replaced since. False, with the problem set, when it failed.

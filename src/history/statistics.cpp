@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <numeric>
-#include <set>
+#include <optional>
 
 #include "scoring/rules.h"
 
@@ -16,6 +14,7 @@ namespace {
 template <class T>
 std::vector<double> movingMeanOf(const std::vector<T>& values) {
   std::vector<double> means;
+  means.reserve(values.size());
   double window = 0.0;
   for (std::size_t i = 0; i < values.size(); ++i) {
     window += values[i];
@@ -25,111 +24,79 @@ std::vector<double> movingMeanOf(const std::vector<T>& values) {
   return means;
 }
 
-Spread spreadOf(std::vector<int> totals) {
+// Of totals given as each total made and the games that made it, lowest first.
+Spread spreadOf(const std::vector<std::pair<int, int>>& gamesByTotal) {
   Spread s;
-  s.games = static_cast<int>(totals.size());
-  if (totals.empty()) return s;
-  const double n = static_cast<double>(totals.size());
-  s.mean = std::accumulate(totals.begin(), totals.end(), 0.0) / n;
+  long long sum = 0;
+  for (const auto& [total, games] : gamesByTotal) {
+    s.games += games;
+    sum += static_cast<long long>(total) * games;
+  }
+  if (s.games == 0) return s;
+  const double n = s.games;
+  s.mean = static_cast<double>(sum) / n;
   double squares = 0.0;
-  for (const int t : totals) squares += (t - s.mean) * (t - s.mean);
-  s.sd = totals.size() > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
-  std::sort(totals.begin(), totals.end());
-  const std::size_t half = totals.size() / 2;
-  s.median = totals.size() % 2 ? totals[half] : (totals[half - 1] + totals[half]) / 2.0;
-  s.best = totals.back();
+  for (const auto& [total, games] : gamesByTotal) squares += games * (total - s.mean) * (total - s.mean);
+  s.sd = s.games > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
+  // The totals at the middle place, or the two either side of it.
+  const int upper = s.games / 2;
+  const int lower = s.games % 2 ? upper : upper - 1;
+  int before = 0;
+  std::optional<int> atLower;
+  for (const auto& [total, games] : gamesByTotal) {
+    if (!atLower && lower < before + games) atLower = total;
+    if (upper < before + games) {
+      s.median = (*atLower + total) / 2.0;
+      break;
+    }
+    before += games;
+  }
+  s.best = gamesByTotal.back().first;
   return s;
 }
 
-std::vector<int> lastOf(const std::vector<int>& totals, std::size_t count) {
-  return {totals.end() - static_cast<std::ptrdiff_t>(std::min(count, totals.size())), totals.end()};
+Spread spreadOfLast(const std::vector<int>& totals, std::size_t count) {
+  std::vector<int> last(totals.end() - static_cast<std::ptrdiff_t>(std::min(count, totals.size())), totals.end());
+  std::sort(last.begin(), last.end());
+  std::vector<std::pair<int, int>> gamesByTotal;
+  for (const int total : last) {
+    if (gamesByTotal.empty() || gamesByTotal.back().first != total) gamesByTotal.emplace_back(total, 0);
+    ++gamesByTotal.back().second;
+  }
+  return spreadOf(gamesByTotal);
 }
 
 }  // namespace
-
-std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period,
-                                      const std::string& monthAgo) {
-  const std::span<const GameSummary> all(games);
-  switch (period) {
-    case Period::kAll:
-      return all;
-    case Period::kLast100Games:
-      return all.last(std::min<std::size_t>(100, games.size()));
-    case Period::kLast30Days:
-      break;
-  }
-  // ISO 8601 times in UTC order as text does, and the games are in that order.
-  const auto recent =
-      std::partition_point(games.begin(), games.end(), [&](const GameSummary& g) { return g.started < monthAgo; });
-  return all.subspan(static_cast<std::size_t>(recent - games.begin()));
-}
 
 int placeAmong(const GameSummary& game) { return rules::place(game.total, game.opponents, &OpponentResult::total); }
 
-namespace {
-
-std::vector<LevelResults> resultsByLevel(std::span<const GameSummary> games) {
-  struct Tally {
-    LevelResults results;
-    int games = 0;
-    int places = 0;
-  };
-  std::map<std::string, Tally> levels;
-  for (const GameSummary& g : games) {
-    if (!g.finished) continue;
-    const int place = placeAmong(g);
-    std::set<std::string> present;
-    for (const OpponentResult& o : g.opponents) {
-      Tally& tally = levels[o.level];
-      LevelResults& r = tally.results;
-      r.level = o.level;
-      ++r.met;
-      ++(o.total < g.total ? r.won : o.total == g.total ? r.tied : r.lost);
-      if (!present.insert(o.level).second) continue;
-      ++tally.games;
-      tally.places += place;
-    }
-  }
-  std::vector<LevelResults> results;
-  for (auto& [level, tally] : levels) {
-    tally.results.meanPlace = static_cast<double>(tally.places) / tally.games;
-    tally.results.winRate = static_cast<double>(tally.results.won) / tally.results.met;
-    results.push_back(tally.results);
-  }
-  return results;
-}
-
-}  // namespace
-
-Statistics computeStatistics(std::span<const GameSummary> games) {
+Statistics statisticsOf(Counts counts) {
   Statistics s;
-  std::array<int, kRows> rowSums{};
-  int bonuses = 0;
-  for (const GameSummary& g : games) {
-    if (!g.finished) continue;
-    s.totals.push_back(g.total);
-    if (g.bonus > 0) ++bonuses;
-    for (std::size_t row = 0; row < kRows; ++row) {
-      const int points = g.points[row].value_or(0);
-      rowSums[row] += points;
-      ++(points > 0 ? s.rows[row].withPoints : s.rows[row].scratched);
-    }
-    if (g.points[kKorvex].value_or(0) > 0) ++s.fiveEqual;
-    if (g.analysis) s.lost.push_back(g.analysis->lost);
+  s.all = spreadOf(counts.gamesByTotal);
+  s.last10 = spreadOfLast(counts.totals, 10);
+  s.last100 = spreadOfLast(counts.totals, 100);
+  for (Counts::Level& level : counts.levels) {
+    LevelResults& r = level.results;
+    r.meanPlace = static_cast<double>(level.places) / level.games;
+    r.winRate = static_cast<double>(r.won) / r.met;
+    s.levels.push_back(std::move(r));
   }
-  s.movingLost = movingMeanOf(s.lost);
-  s.levels = resultsByLevel(games);
-  s.all = spreadOf(s.totals);
-  s.last10 = spreadOf(lastOf(s.totals, 10));
-  s.last100 = spreadOf(lastOf(s.totals, 100));
-  if (s.totals.empty()) return s;
+  s.movingMean = movingMeanOf(counts.totals);
+  s.movingLost = movingMeanOf(counts.lost);
+  s.totals = std::move(counts.totals);
+  s.lost = std::move(counts.lost);
+  if (s.all.games == 0) return s;
 
-  const double n = static_cast<double>(s.totals.size());
-  s.bonusRate = bonuses / n;
-  for (std::size_t row = 0; row < kRows; ++row) s.rows[row].meanPoints = rowSums[row] / n;
+  const double n = s.all.games;
+  s.bonusRate = counts.bonuses / n;
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const auto [withPoints, points] = counts.rows[row];
+    s.rows[row] = {withPoints, s.all.games - withPoints, points / n};
+  }
+  s.fiveEqual = s.rows[kKorvex].withPoints;
   s.histogram.assign(static_cast<std::size_t>(s.all.best / kBinWidth) + 1, 0);
-  for (const int total : s.totals) ++s.histogram[static_cast<std::size_t>(total / kBinWidth)];
-  s.movingMean = movingMeanOf(s.totals);
+  for (const auto& [total, games] : counts.gamesByTotal)
+    s.histogram[static_cast<std::size_t>(total / kBinWidth)] += games;
   return s;
 }
 

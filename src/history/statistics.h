@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/summary.h"
@@ -11,12 +11,9 @@
 // finished games count in the figures; the list shows every game.
 namespace korvex::history {
 
+// The games the figures and the list are of: every game, those started in
+// the last 30 days, or the last 100 started.
 enum class Period { kAll, kLast30Days, kLast100Games };
-
-// The games of the period, the last of `games` (oldest first); `monthAgo`
-// is the time 30 days before now (UTC, ISO 8601).
-std::span<const GameSummary> inPeriod(const std::vector<GameSummary>& games, Period period,
-                                      const std::string& monthAgo);
 
 struct Spread {
   int games = 0;
@@ -64,9 +61,22 @@ struct Statistics {
   std::vector<LevelResults> levels;  // by level name
 };
 
-Statistics computeStatistics(std::span<const GameSummary> games);
-inline Statistics computeStatistics(const std::vector<GameSummary>& games) {
-  return computeStatistics(std::span<const GameSummary>(games));
-}
+// What the history counts of the finished games of a period, of which the
+// figures are made.
+struct Counts {
+  std::vector<std::pair<int, int>> gamesByTotal;  // each total made and the games that made it, lowest first
+  int bonuses = 0;                                // games that took the bonus
+  std::array<std::pair<int, int>, kRows> rows{};  // of each row, the games it took points in and its points
+  struct Level {
+    LevelResults results;  // its players met, won, tied and lost against
+    int games = 0;         // games the level played in
+    int places = 0;        // the player's places in those, added up
+  };
+  std::vector<Level> levels;  // by level name
+  std::vector<int> totals;    // oldest first
+  std::vector<double> lost;   // of the analysed games, oldest first
+};
+
+Statistics statisticsOf(Counts counts);
 
 }  // namespace korvex::history

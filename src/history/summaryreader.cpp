@@ -16,10 +16,10 @@ SummaryReader::~SummaryReader() {
   thread_.join();
 }
 
-void SummaryReader::ask(std::optional<std::string> after) {
+void SummaryReader::ask(std::string monthAgo) {
   {
     const std::scoped_lock lock(mutex_);
-    waiting_.push_back(std::move(after));
+    waiting_.push_back(std::move(monthAgo));
   }
   asked_.notify_one();
 }
@@ -29,15 +29,19 @@ void SummaryReader::serve(const std::stop_token& stop) {
   // first read.
   std::optional<HistoryStore> store;
   while (true) {
-    std::optional<std::string> after;
+    SummariesRead read;
     {
       std::unique_lock lock(mutex_);
       if (!asked_.wait(lock, stop, [this] { return !waiting_.empty(); })) return;
-      after = std::move(waiting_.front());
+      read.monthAgo = std::move(waiting_.front());
       waiting_.erase(waiting_.begin());
     }
     if (!store) store.emplace(path_);
-    SummariesRead read{after, store->summaries(after), std::nullopt};
+    for (const Period period : {Period::kAll, Period::kLast30Days, Period::kLast100Games}) {
+      read.periods[static_cast<std::size_t>(period)] = store->statistics(period, read.monthAgo);
+    }
+    read.games = store->gameCount();
+    read.unanalysed = store->unanalysedCount();
     if (!store->usable()) read.problem = store->problem();
     read_(std::move(read));
   }

@@ -116,7 +116,7 @@ TEST_F(Safety, EveryReleasedVersionBecomesWhatANewFileIs) {
         if (t.entry) taken[static_cast<std::size_t>(*t.entry)] = t.points;
       }
       ASSERT_NE(taken, decltype(taken){});
-      const std::vector<GameSummary> summed = store.summaries();
+      const std::vector<GameSummary> summed = test::everySummary(store);
       ASSERT_EQ(summed.size(), 1u);
       EXPECT_EQ(summed[0].points, taken);
     }

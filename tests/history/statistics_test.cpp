@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <numeric>
+#include <set>
 #include <thread>
 
 #include "advisor/analysis.h"
@@ -24,12 +26,6 @@
 namespace korvex::history {
 namespace {
 
-std::vector<GameSummary> storedSummaries(const std::vector<GameRecord>& games, const QTemporaryDir& dir) {
-  HistoryStore store(dir.filePath(QStringLiteral("h.sqlite")));
-  EXPECT_EQ(store.merge(games), static_cast<int>(games.size()));
-  return store.summaries();
-}
-
 TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
   std::mt19937 random(11);
   std::vector<GameRecord> games;
@@ -40,7 +36,9 @@ TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
     games.push_back(test::randomGame(random, turns, "g" + std::to_string(n), started));
   }
   QTemporaryDir dir;
-  const std::vector<GameSummary> summaries = storedSummaries(games, dir);
+  HistoryStore store(dir.filePath(QStringLiteral("h.sqlite")));
+  ASSERT_EQ(store.merge(games), static_cast<int>(games.size()));
+  const std::vector<GameSummary> summaries = test::everySummary(store);
   ASSERT_EQ(summaries.size(), games.size());
   // The computer players of each game, read with their names.
   for (std::size_t n = 0; n < games.size(); ++n) EXPECT_EQ(summaries[n].opponents, games[n].opponents) << n;
@@ -53,12 +51,15 @@ TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
                       (period == Period::kLast100Games && n >= games.size() - 100);
       if (in) chosen.push_back(games[n]);
     }
-    const Statistics s = computeStatistics(inPeriod(summaries, period, monthAgo));
+    const Statistics s = store.statistics(period, monthAgo);
 
     std::vector<int> totals;
     int bonuses = 0;
     int fiveEqual = 0;
     std::array<int, kRows> withPoints{}, zero{}, sums{};
+    // Of each level: its players met, won, tied and lost against, the games
+    // it played and the player's places in those.
+    std::map<std::string, std::array<int, 6>> levels;
     for (const GameRecord& g : chosen) {
       if (!g.finished) continue;
       totals.push_back(g.total);
@@ -68,9 +69,31 @@ TEST(Statistics, MatchFiguresWorkedOutFromTheRecords) {
         ++(t.points ? withPoints : zero)[*t.entry];
         fiveEqual += *t.entry == kKorvex && t.points == 50;
       }
+      std::vector<int> all{g.total};
+      for (const OpponentResult& o : g.opponents) all.push_back(o.total);
+      std::sort(all.begin(), all.end(), std::greater<>());
+      const int place = static_cast<int>(std::find(all.begin(), all.end(), g.total) - all.begin()) + 1;
+      std::set<std::string> present;
+      for (const OpponentResult& o : g.opponents) {
+        std::array<int, 6>& level = levels[o.level];
+        ++level[0];
+        ++level[o.total < g.total ? 1 : o.total == g.total ? 2 : 3];
+        if (present.insert(o.level).second) {
+          ++level[4];
+          level[5] += place;
+        }
+      }
     }
     ASSERT_FALSE(totals.empty());
     EXPECT_EQ(s.totals, totals);
+    ASSERT_EQ(s.levels.size(), levels.size());
+    for (const LevelResults& r : s.levels) {
+      SCOPED_TRACE(r.level);
+      const std::array<int, 6>& level = levels[r.level];
+      EXPECT_EQ((std::array{r.met, r.won, r.tied, r.lost}), (std::array{level[0], level[1], level[2], level[3]}));
+      EXPECT_DOUBLE_EQ(r.meanPlace, level[5] / static_cast<double>(level[4]));
+      EXPECT_DOUBLE_EQ(r.winRate, level[1] / static_cast<double>(level[0]));
+    }
     const std::vector<int> last10(totals.end() - std::min<long>(10, std::ssize(totals)), totals.end());
     for (const auto& [spread, from] : {std::pair{s.all, totals}, std::pair{s.last10, last10}}) {
       std::vector<int> sorted = from;
@@ -146,7 +169,8 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
 
   const advisor::Advisor advisor(
       *advisor::loadOrSolve(dir.filePath(QStringLiteral("cache")).toStdString(), rules::kGameRules));
-  const std::vector<GameSummary> summaries = HistoryStore(path).summaries();
+  HistoryStore store(path);
+  const std::vector<GameSummary> summaries = test::everySummary(store);
   std::vector<double> lost;
   // The choices after a roll that cost a mistake's worth or more, to practise.
   std::vector<PracticeItem> mistakes;
@@ -164,8 +188,8 @@ TEST(Statistics, TheAnalystAnalysesEveryFinishedGameOnce) {
     }
   }
   EXPECT_FALSE(mistakes.empty());
-  EXPECT_EQ(HistoryStore(path).practice(), mistakes);
-  const Statistics s = computeStatistics(summaries);
+  EXPECT_EQ(store.practice(), mistakes);
+  const Statistics s = store.statistics(Period::kAll, {});
   EXPECT_EQ(s.lost.size(), lost.size());
   for (std::size_t n = 0; n < lost.size(); ++n) EXPECT_NEAR(s.lost[n], lost[n], 1e-9);
   EXPECT_NEAR(s.movingLost.back(), std::accumulate(lost.begin(), lost.end(), 0.0) / static_cast<double>(lost.size()),
@@ -225,20 +249,23 @@ TEST(Statistics, TheAnalystAlwaysEndsWithAReport) {
 // Each computer player is won, tied or lost against; the player's place counts
 // once a game for each level present, behind every higher total.
 TEST(Statistics, ResultsAgainstTheComputerByLevel) {
-  const auto game = [](bool finished, int total, std::vector<OpponentResult> opponents) {
-    GameSummary g;
-    g.finished = finished;
-    g.total = total;
-    g.opponents = std::move(opponents);
-    return g;
+  const auto game = [](const char* id, bool finished, int total, std::vector<OpponentResult> opponents) {
+    return GameRecord{.id = id,
+                      .started = std::string("2026-05-0") + id + "T10:00:00Z",
+                      .finished = finished,
+                      .total = total,
+                      .opponents = std::move(opponents)};
   };
-  const std::vector<GameSummary> games = {
-      game(true, 200, {{"", "good", 180}, {"", "perfect", 250}, {"", "good", 201}}),
-      game(true, 250, {{"", "good", 250}}),
-      game(false, 10, {{"", "good", 300}}),
-      game(true, 300, {}),
-  };
-  const std::vector<LevelResults> levels = computeStatistics(games).levels;
+  QTemporaryDir dir;
+  HistoryStore store(dir.filePath(QStringLiteral("h.sqlite")));
+  ASSERT_EQ(store.merge({
+                game("1", true, 200, {{"", "good", 180}, {"", "perfect", 250}, {"", "good", 201}}),
+                game("2", true, 250, {{"", "good", 250}}),
+                game("3", false, 10, {{"", "good", 300}}),
+                game("4", true, 300, {}),
+            }),
+            4);
+  const std::vector<LevelResults> levels = store.statistics(Period::kAll, {}).levels;
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(levels[0].level, "good");
   EXPECT_EQ((std::array{levels[0].met, levels[0].won, levels[0].tied, levels[0].lost}), (std::array{3, 1, 1, 1}));
@@ -268,11 +295,15 @@ TEST(Statistics, ThePlayersPlaceAmongAll) {
 }
 
 TEST(Statistics, NoFinishedGameGivesEmptyFigures) {
-  const Statistics s = computeStatistics({GameSummary{.id = "a", .finished = false, .total = 40}});
+  QTemporaryDir dir;
+  HistoryStore store(dir.filePath(QStringLiteral("h.sqlite")));
+  ASSERT_TRUE(store.save({.id = "a", .started = "2026-05-01T10:00:00Z", .finished = false, .total = 40}));
+  const Statistics s = store.statistics(Period::kAll, {});
   EXPECT_EQ(s.all.games, 0);
   EXPECT_TRUE(s.histogram.empty());
   EXPECT_EQ(s.bonusRate, 0.0);
-  const Statistics one = computeStatistics({GameSummary{.id = "b", .finished = true, .total = 40}});
+  ASSERT_TRUE(store.save({.id = "b", .started = "2026-05-02T10:00:00Z", .finished = true, .total = 40}));
+  const Statistics one = store.statistics(Period::kAll, {});
   EXPECT_EQ(one.all.sd, 0.0);
   EXPECT_EQ(one.all.median, 40.0);
   EXPECT_EQ(one.histogram, (std::vector<int>{0, 0, 0, 0, 1}));

@@ -70,13 +70,13 @@ TEST_F(Store, AGameSavedAgainIsAnalysedAfresh) {
   EXPECT_TRUE(store.saveAnalyses(
       {{games[0].id, {1.0, 2.0, 3, {}}}, {"no such game", {1.0, 2.0, 3, {}}}, {games[1].id, {1.0, 2.0, 3, {}}}}));
   store.save(games[1]);
-  const std::vector<GameSummary> summaries = store.summaries();
+  const std::vector<GameSummary> summaries = test::everySummary(store);
   ASSERT_EQ(summaries.size(), 2u);
   EXPECT_TRUE(summaries[0].analysis);
   EXPECT_FALSE(summaries[1].analysis);
   EXPECT_TRUE(store.clear());
   store.save(games[0]);
-  EXPECT_FALSE(store.summaries()[0].analysis);
+  EXPECT_FALSE(test::everySummary(store)[0].analysis);
 }
 
 // An id is handed to the database inside JSON: whatever characters it holds,
@@ -91,7 +91,7 @@ TEST_F(Store, AnIdOfAnyCharactersIsAnalysed) {
   std::vector<Analysed> found;
   for (const GameRecord& g : games) found.push_back({g.id, {1.0, 2.0, 3, {}}, {{1, 1}}});
   ASSERT_TRUE(store.saveAnalyses(found)) << store.lastProblem().toStdString();
-  for (const GameSummary& s : store.summaries()) EXPECT_TRUE(s.analysis) << s.id;
+  for (const GameSummary& s : test::everySummary(store)) EXPECT_TRUE(s.analysis) << s.id;
   EXPECT_EQ(store.unanalysedCount(), 0);
 }
 
@@ -104,15 +104,9 @@ TEST_F(Store, GamesReadInPartsAfterAGameMakeTheWhole) {
   std::stable_sort(games.begin(), games.end(), [](const auto& a, const auto& b) { return a.started < b.started; });
   HistoryStore store(path());
   ASSERT_EQ(store.merge(games), 30);
-  const std::vector<GameSummary> all = store.summaries();
+  const std::vector<GameSummary> all = test::everySummary(store);
   ASSERT_EQ(all.size(), games.size());
   for (std::size_t n = 0; n < all.size(); ++n) EXPECT_EQ(all[n].id, games[n].id);
-  for (const std::size_t from : {0u, 1u, 12u, 28u, 29u}) {
-    const std::vector<GameSummary> after = store.summaries(all[from].id);
-    ASSERT_EQ(after.size(), all.size() - from - 1) << from;
-    for (std::size_t n = 0; n < after.size(); ++n) EXPECT_EQ(after[n].id, all[from + 1 + n].id);
-  }
-  EXPECT_TRUE(store.summaries(std::string("not-kept")).empty());
 
   std::vector<GameRecord> finished;
   std::copy_if(games.begin(), games.end(), std::back_inserter(finished), [](const auto& g) { return g.finished; });
@@ -211,7 +205,7 @@ TEST_F(Store, OpensAFileOfTheFirstVersion) {
   EXPECT_FALSE(store.keepRecord());
   // Brought up to the present version: it keeps analyses.
   EXPECT_TRUE(store.saveAnalyses({{"old", {12.5, -3.25, 3, {1, 0, 1}}}}));
-  const std::vector<GameSummary> summaries = store.summaries();
+  const std::vector<GameSummary> summaries = test::everySummary(store);
   ASSERT_TRUE(summaries[0].analysis);
   EXPECT_EQ(summaries[0].analysis->lost, 12.5);
   EXPECT_EQ(summaries[0].analysis->graded, (std::array<int, 3>{1, 0, 1}));
@@ -232,7 +226,7 @@ TEST_F(Store, OpensAFileOfTheSecondVersion) {
   {
     HistoryStore store(path());
     ASSERT_TRUE(store.usable()) << store.problem()->toStdString();
-    const std::vector<GameSummary> summaries = store.summaries();
+    const std::vector<GameSummary> summaries = test::everySummary(store);
     ASSERT_EQ(summaries.size(), 1u);
     EXPECT_EQ(summaries[0].points[kKorvex], 50);
     EXPECT_FALSE(summaries[0].analysis);
@@ -241,7 +235,7 @@ TEST_F(Store, OpensAFileOfTheSecondVersion) {
     EXPECT_TRUE(store.saveAnalyses({{"kept", {20.5, 4.0, 30, {2, 1, 1}}, {{4, 2}, {9, 1}}}}));
   }
   HistoryStore again(path());
-  EXPECT_TRUE(again.summaries()[0].analysis);
+  EXPECT_TRUE(test::everySummary(again)[0].analysis);
   EXPECT_EQ(again.practice(), (std::vector<PracticeItem>{{"kept", {4, 2}, {}}, {"kept", {9, 1}, {}}}));
 }
 
@@ -287,13 +281,13 @@ TEST_F(Store, DeletingAGameLeavesTheOthersAsTheyWere) {
   EXPECT_TRUE(store.deleteGame("not kept"));
   EXPECT_EQ(store.games(), std::vector<GameRecord>(games.begin(), games.begin() + 2));
   EXPECT_EQ(store.practice(), (std::vector<PracticeItem>{{games[0].id, {4, 1}, {}}, {games[1].id, {4, 1}, {}}}));
-  for (const GameSummary& s : store.summaries()) EXPECT_TRUE(s.analysis) << s.id;
+  for (const GameSummary& s : test::everySummary(store)) EXPECT_TRUE(s.analysis) << s.id;
 
   GameRecord next = someGames(3, 2).back();
   next.started = "2026-12-31T00:00:00Z";
   ASSERT_TRUE(store.save(next));
   EXPECT_EQ(store.games(next.id), std::vector<GameRecord>{next});
-  EXPECT_FALSE(store.summaries().back().analysis);
+  EXPECT_FALSE(test::everySummary(store).back().analysis);
   EXPECT_EQ(store.practice().size(), 2u);
 }
 

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -34,6 +32,7 @@
 #include "history/exchange.h"
 #include "history/historyfile.h"
 #include "history/historystore.h"
+#include "history/listedgames.h"
 #include "history/recorder.h"
 #include "history/summaryreader.h"
 #include "scoring/rows.h"
@@ -51,13 +50,7 @@ namespace {
 
 QTableView* tableOf(TableModel* model, const QString& name, bool sortable = false) {
   auto* view = new QTableView;
-  if (sortable) {
-    auto* proxy = new QSortFilterProxyModel(view);
-    proxy->setSourceModel(model);
-    view->setModel(proxy);
-  } else {
-    view->setModel(model);
-  }
+  view->setModel(model);
   view->setAccessibleName(name);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -145,6 +138,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
       cacheFolder_(std::move(cacheFolder)),
       place_(new WindowPlace(this, std::move(settingsFile))) {
   setObjectName(QStringLiteral("statistics"));
+  periods_.fill(std::make_shared<const history::Statistics>());
   // The desktop's colours, not the game's white client area it would inherit.
   setPalette(QApplication::palette());
   setWindowTitle(tr("Kor-Vex statistics"));
@@ -211,6 +205,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   listView_ = tableOf(list_, tr("Games, newest first"), true);
   listView_->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
   listView_->setSortingEnabled(true);
+  // The history sorts the list, which holds only the games shown.
+  connect(listView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &StatisticsWindow::listGames);
   listView_->setSelectionMode(QAbstractItemView::SingleSelection);
   deleteGame_ = new QAction(tr("&Delete game..."), listView_);
   deleteGame_->setShortcut(QKeySequence::Delete);
@@ -265,7 +261,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   redraw_->setSingleShot(true);
   redraw_->setInterval(2000);
   connect(redraw_, &QTimer::timeout, this, [this] {
-    if (isVisible()) showFigures(history::computeStatistics(shownGames()));
+    if (isVisible()) read(Reading::kFigures);
   });
   const auto analyseCurrent = [this] {
     const QModelIndex current = listView_->currentIndex();
@@ -284,7 +280,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
   connect(practice, &QPushButton::clicked, this, &StatisticsWindow::practise);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(&recorder_, &history::Recorder::gameEnded, this, [this] {
-    if (isVisible()) readNewerGames();
+    if (isVisible()) reread();
   });
   connect(&recorder_, &history::Recorder::failed, this, &StatisticsWindow::refresh);
 }
@@ -292,12 +288,13 @@ StatisticsWindow::StatisticsWindow(history::Recorder& recorder, QString cacheFol
 StatisticsWindow::~StatisticsWindow() = default;
 
 void StatisticsWindow::open() {
-  readNewerGames();
+  reread();
   place_->show();
 }
 
-// One connection for the window's life, for what the window writes: opening
-// one checks the file's schema, which each write need not do again.
+// One connection for the window's life, for the list and what the window
+// writes: opening one checks the file's schema, which each read of the list
+// and each write need not do again.
 history::HistoryStore& StatisticsWindow::historyStore() {
   if (!store_) store_ = std::make_unique<history::HistoryStore>(recorder_.path());
   return *store_;
@@ -305,10 +302,10 @@ history::HistoryStore& StatisticsWindow::historyStore() {
 
 void StatisticsWindow::refresh() { read(Reading::kAll); }
 
-void StatisticsWindow::readNewerGames() { read(held_ ? Reading::kNewer : Reading::kAll); }
+void StatisticsWindow::reread() { read(held_ ? Reading::kGames : Reading::kAll); }
 
-// One read at a time: one asked meanwhile follows it, of every game if
-// either asked for every game.
+// One read at a time: one asked meanwhile follows it, for the most either
+// asked for.
 void StatisticsWindow::read(Reading what) {
   if (reading_ != Reading::kNone) {
     again_ = std::max(again_, what);
@@ -316,60 +313,36 @@ void StatisticsWindow::read(Reading what) {
   }
   recorder_.flush();
   reading_ = what;
-  // Only the games after those held are read. The last game stored may have
-  // gone on since it was read, and it is read again with the games after it.
-  std::optional<std::string> after;
-  if (what == Reading::kNewer) {
-    auto settled = games_->end();
-    while (settled != games_->begin() && !std::prev(settled)->finished) --settled;
-    if (settled != games_->begin()) --settled;
-    if (settled != games_->begin()) after = std::prev(settled)->id;
-  }
   readingNote_->setVisible(what == Reading::kAll);
   if (!reader_) {
     reader_ = std::make_unique<history::SummaryReader>(recorder_.path(), [this](history::SummariesRead&& got) {
       QMetaObject::invokeMethod(this, [this, got = std::move(got)]() mutable { take(std::move(got)); });
     });
   }
-  reader_->ask(std::move(after));
+  reader_->ask(QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString());
 }
 
 void StatisticsWindow::take(history::SummariesRead&& got) {
-  // The list reads the games held where they are: it lets go of them first.
-  list_->reset(0, {});
-  if (reading_ == Reading::kAll) {
-    games_ = std::make_shared<std::vector<history::GameSummary>>(std::move(got.games));
-  } else {
-    while (!games_->empty() && (!got.after || games_->back().id != *got.after)) games_->pop_back();
-    games_->insert(games_->end(), std::make_move_iterator(got.games.begin()), std::make_move_iterator(got.games.end()));
+  for (std::size_t period = 0; period < periods_.size(); ++period) {
+    periods_[period] = std::make_shared<const history::Statistics>(std::move(got.periods[period]));
   }
+  monthAgo_ = std::move(got.monthAgo);
+  kept_ = got.games;
+  unanalysed_ = got.unanalysed;
   storeProblem_ = std::move(got.problem);
   held_ = true;
-  reading_ = Reading::kNone;
+  const Reading done = std::exchange(reading_, Reading::kNone);
   readingNote_->hide();
-  showGames();
+  if (done == Reading::kFigures) {
+    showFigures(shownFigures());
+  } else {
+    showGames();
+  }
   if (again_ != Reading::kNone) read(std::exchange(again_, Reading::kNone));
 }
 
-// The analyst keeps its games in the order they are held, a batch at a time.
-void StatisticsWindow::holdAnalyses(const std::vector<history::Analysed>& kept) {
-  auto from = games_->begin();
-  for (const history::Analysed& a : kept) {
-    const auto isIt = [&a](const history::GameSummary& g) { return g.id == a.id; };
-    auto it = std::find_if(from, games_->end(), isIt);
-    if (it == games_->end()) {
-      it = std::find_if(games_->begin(), from, isIt);
-      if (it == from) continue;  // not held
-    }
-    it->analysis = a.figures;
-    from = std::next(it);
-  }
-  if (!redraw_->isActive()) redraw_->start();
-}
-
-std::span<const history::GameSummary> StatisticsWindow::shownGames() const {
-  const std::string monthAgo = QDateTime::currentDateTimeUtc().addDays(-30).toString(Qt::ISODate).toStdString();
-  return history::inPeriod(*games_, static_cast<history::Period>(period_->currentIndex()), monthAgo);
+const std::shared_ptr<const history::Statistics>& StatisticsWindow::shownFigures() const {
+  return periods_[static_cast<std::size_t>(period_->currentIndex())];
 }
 
 void StatisticsWindow::showGames() {
@@ -380,31 +353,30 @@ void StatisticsWindow::showGames() {
   keep_->blockSignals(true);
   keep_->setChecked(recorder_.keepRecord());
   keep_->blockSignals(false);
+  showFigures(shownFigures());
+  listGames();
+}
 
-  const std::span<const history::GameSummary> shown = shownGames();
-  showFigures(history::computeStatistics(shown));
-
-  // The list shows every game of the period, finished or not, newest first,
-  // the order the games are held in: it is sorted only when the player
-  // chooses another. A game's time is written when it is first shown.
-  auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
+void StatisticsWindow::listGames() {
+  if (!held_) return;
+  // The list's columns, in order.
+  constexpr std::array kOrders = {history::GameOrder::kStarted,   history::GameOrder::kTotal,
+                                  history::GameOrder::kPlace,     history::GameOrder::kFinished,
+                                  history::GameOrder::kOpponents, history::GameOrder::kPlaceAmong};
   const QHeaderView* header = listView_->horizontalHeader();
-  if (header->sortIndicatorSection() == 0 && header->sortIndicatorOrder() == Qt::DescendingOrder &&
-      proxy->sortColumn() != -1) {
-    proxy->sort(-1);
-  }
-  auto times = std::make_shared<std::vector<QDateTime>>(shown.size());
+  const auto column = static_cast<std::size_t>(std::max(header->sortIndicatorSection(), 0));
+  listed_ = std::make_shared<history::ListedGames>(
+      historyStore().listed(static_cast<history::Period>(period_->currentIndex()), monthAgo_, kOrders.at(column),
+                            header->sortIndicatorOrder() == Qt::DescendingOrder),
+      [this](std::span<const history::GameKey> keys) { return historyStore().summaries(keys); });
   auto local = std::make_shared<LocalTimes>();
-  listed_ = shown;
-  list_->reset(static_cast<int>(shown.size()), [games = games_, shown, times, local](int row, int column) -> QVariant {
-    const auto n = shown.size() - 1 - static_cast<std::size_t>(row);
-    const history::GameSummary& g = shown[n];
+  list_->reset(static_cast<int>(listed_->size()), [listed = listed_, local](int row, int column) -> QVariant {
+    const std::optional<history::GameSummary>& game = listed->at(static_cast<std::size_t>(row));
+    if (!game) return {};
+    const history::GameSummary& g = *game;
     switch (column) {
-      case 0: {
-        QDateTime& time = (*times)[n];
-        if (time.isNull()) time = local->of(g.started);
-        return time;
-      }
+      case 0:
+        return local->of(g.started);
       case 1:
         return g.total;
       case 2:
@@ -424,11 +396,12 @@ void StatisticsWindow::showGames() {
         return tr("%1 of %2").arg(history::placeAmong(g)).arg(g.opponents.size() + 1);
     }
   });
+  const bool empty = listed_->size() == 0;
   // A list reached by Tab starts at its first game, so Enter analyses it.
-  if (!shown.empty()) listView_->setCurrentIndex(listView_->model()->index(0, 0));
-  noGames_->setText(games_->empty() ? tr("No games yet: every game you play is kept here.")
-                                    : tr("No game was played in this period."));
-  gamesShown_->setCurrentWidget(shown.empty() ? static_cast<QWidget*>(noGames_) : listView_);
+  if (!empty) listView_->setCurrentIndex(list_->index(0, 0));
+  noGames_->setText(kept_ == 0 ? tr("No games yet: every game you play is kept here.")
+                               : tr("No game was played in this period."));
+  gamesShown_->setCurrentWidget(empty ? static_cast<QWidget*>(noGames_) : listView_);
   // A list made anew tells no change of its selection.
   showChoice();
 }
@@ -444,7 +417,8 @@ void StatisticsWindow::showChoice() {
   deleteGame_->setEnabled(chosen);
 }
 
-void StatisticsWindow::showFigures(const history::Statistics& s) {
+void StatisticsWindow::showFigures(const std::shared_ptr<const history::Statistics>& statistics) {
+  const history::Statistics& s = *statistics;
   figures_->setText(tr("Bonus taken in %1% of finished games. Games with five equal dice scored: %2.")
                         .arg(number(100.0 * s.bonusRate))
                         .arg(s.fiveEqual));
@@ -505,17 +479,19 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
     if (column == 1) return bins[static_cast<std::size_t>(row)];
     return QStringLiteral("%1-%2").arg(row * history::kBinWidth).arg(row * history::kBinWidth + history::kBinWidth - 1);
   });
+  // The tables of every game read the figures where they are held.
+  totals_->reset(static_cast<int>(s.totals.size()), [statistics](int row, int column) -> QVariant {
+    const auto n = static_cast<std::size_t>(row);
+    if (column == 0) return row + 1;
+    return column == 1 ? QVariant(statistics->totals[n]) : QVariant(number(statistics->movingMean[n]));
+  });
+  lost_->reset(static_cast<int>(s.lost.size()), [statistics](int row, int column) -> QVariant {
+    const auto n = static_cast<std::size_t>(row);
+    if (column == 0) return row + 1;
+    return number(column == 1 ? statistics->lost[n] : statistics->movingLost[n]);
+  });
   const OverTime totals{tr("Totals over time"), tr("Total"), {s.totals.begin(), s.totals.end()}, s.movingMean, true};
   const OverTime lost{tr("Points given away per game"), tr("Points given away"), s.lost, s.movingLost};
-  for (auto [model, what] : {std::pair{totals_, &totals}, std::pair{lost_, &lost}}) {
-    model->reset(static_cast<int>(what->values.size()),
-                 [whole = what->whole, values = what->values, means = what->means](int row, int column) -> QVariant {
-                   const auto n = static_cast<std::size_t>(row);
-                   if (column == 0) return row + 1;
-                   if (column == 1) return whole ? QVariant(static_cast<int>(values[n])) : QVariant(number(values[n]));
-                   return number(means[n]);
-                 });
-  }
   // However wide the window is made, a chart is no wider than the screen.
   const QSize screen = this->screen()->size() * this->screen()->devicePixelRatio();
   const auto columns = static_cast<std::size_t>(std::max(screen.width(), 1));
@@ -537,8 +513,7 @@ void StatisticsWindow::showFigures(const history::Statistics& s) {
 // meanwhile and the whole when it ends.
 void StatisticsWindow::analyseWaitingGames() {
   if (analyst_ || cacheFolder_.isNull()) return;
-  const auto waiting = std::count_if(games_->begin(), games_->end(),
-                                     [](const history::GameSummary& g) { return g.finished && !g.analysis; });
+  const int waiting = unanalysed_;
   // Games that cannot be analysed stay waiting: one try for each new count.
   if (waiting == 0 || waiting == triedWaiting_) return;
   triedWaiting_ = waiting;
@@ -548,7 +523,7 @@ void StatisticsWindow::analyseWaitingGames() {
       recorder_.path(), cacheFolder_.toStdString(), [this](const history::AnalysisProgress& progress) {
         QMetaObject::invokeMethod(this, [this, progress] {
           if (!progress.ended) {
-            holdAnalyses(progress.kept);
+            if (!redraw_->isActive()) redraw_->start();
             analysing_->setText(
                 tr("Analysing your games against best play: %1 done, %2 to do.").arg(progress.done).arg(progress.left));
             return;
@@ -564,10 +539,9 @@ void StatisticsWindow::analyseWaitingGames() {
 }
 
 std::optional<std::string> StatisticsWindow::idAt(int row) const {
-  const auto* proxy = static_cast<QSortFilterProxyModel*>(listView_->model());
-  const QModelIndex source = proxy->mapToSource(proxy->index(row, 0));
-  if (!source.isValid() || static_cast<std::size_t>(source.row()) >= listed_.size()) return std::nullopt;
-  return listed_[listed_.size() - 1 - static_cast<std::size_t>(source.row())].id;
+  if (!listed_ || row < 0 || static_cast<std::size_t>(row) >= listed_->size()) return std::nullopt;
+  const std::optional<history::GameSummary>& game = listed_->at(static_cast<std::size_t>(row));
+  return game ? std::optional(game->id) : std::nullopt;
 }
 
 AnalysisWindow* StatisticsWindow::analyseGame(int row) {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "game/gamerecord.h"
 #include "history/exchange.h"
 #include "history/statistics.h"
-#include "history/summary.h"
 
 class QAction;
 class QChart;
@@ -32,9 +31,9 @@ class WindowPlace;
 namespace history {
 class Analyst;
 class HistoryStore;
+class ListedGames;
 class Recorder;
 class SummaryReader;
-struct Analysed;
 struct SummariesRead;
 }  // namespace history
 
@@ -77,19 +76,22 @@ class StatisticsWindow : public QWidget {
 
  private:
   QString exportTo(const QString& file, history::Format format);
-  // What a read asks for: the games after those held, or every game.
-  enum class Reading { kNone, kNewer, kAll };
+  // What a read is for: the figures alone, as the analysis goes on; the
+  // figures and the list, quietly; or both, saying so.
+  enum class Reading { kNone, kFigures, kGames, kAll };
   void read(Reading what);
-  void readNewerGames();
+  // Reads the history again, saying so when nothing was read yet.
+  void reread();
   // Takes what the reader read, on the window's thread.
   void take(history::SummariesRead&& got);
-  // Adds the analyses kept meanwhile to the games held.
-  void holdAnalyses(const std::vector<history::Analysed>& kept);
-  // The games held of the period chosen.
-  std::span<const history::GameSummary> shownGames() const;
-  // Shows the games held.
+  // The figures of the period chosen, as last read.
+  const std::shared_ptr<const history::Statistics>& shownFigures() const;
+  // Shows the figures last read and lists the games of the period chosen.
   void showGames();
-  void showFigures(const history::Statistics& statistics);
+  // Lists the games of the period chosen in the order chosen, read from the
+  // history as they are shown.
+  void listGames();
+  void showFigures(const std::shared_ptr<const history::Statistics>& statistics);
   void chooseExport(bool games);
   void chooseImport();
   void confirmDelete();
@@ -118,11 +120,15 @@ class StatisticsWindow : public QWidget {
 
   history::Recorder& recorder_;
   QString cacheFolder_;
-  std::span<const history::GameSummary> listed_;  // the list's games, oldest first, within games_
   AnalysisWindow* analysis_ = nullptr;
   PracticeWindow* practice_ = nullptr;
-  // Every game, oldest first; shared with the list, which shows them as they are.
-  std::shared_ptr<std::vector<history::GameSummary>> games_ = std::make_shared<std::vector<history::GameSummary>>();
+  // The figures of each period as last read, by Period; shared with the
+  // tables that show them.
+  std::array<std::shared_ptr<const history::Statistics>, 3> periods_;
+  std::string monthAgo_;                          // as of the last read, the start of the last 30 days
+  int kept_ = 0;                                  // every game, as of the last read
+  int unanalysed_ = 0;                            // the finished games waiting for analysis, as of the last read
+  std::shared_ptr<history::ListedGames> listed_;  // the list's games, shared with it
   QComboBox* period_;
   QLabel* problem_;
   QLabel* figures_;
@@ -147,12 +153,12 @@ class StatisticsWindow : public QWidget {
   QTimer* redraw_;  // the figures again while the analysis goes on, not at each of its batches
   Reading reading_ = Reading::kNone;
   Reading again_ = Reading::kNone;  // a read asked while another was under way
-  bool held_ = false;               // whether the games were read once
+  bool held_ = false;               // whether the history was read once
   std::optional<QString> storeProblem_;
-  std::unique_ptr<history::HistoryStore> store_;  // made when the window first writes the history
+  std::unique_ptr<history::HistoryStore> store_;  // made when the window first lists games or writes
   std::unique_ptr<history::SummaryReader> reader_;
   std::unique_ptr<history::Analyst> analyst_;
-  std::ptrdiff_t triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
+  int triedWaiting_ = 0;  // the games waiting for analysis when the analyst last ran
   QCheckBox* keep_;
   QLabel* said_;
   WindowPlace* place_;
