@@ -1100,9 +1100,8 @@ std::vector<const char*> orderOf(GameOrder order) {
           "(SELECT group_concat(o.name || ' (' || o.level || '): ' || o.total, ', ') FROM opponents o"
           " WHERE o.game = g.id)"};
     case GameOrder::kPlaceAmong:
-      // A game against nobody first, then by place and by the players in all.
-      return {"(SELECT count(*) > 0 FROM opponents o WHERE o.game = g.id)",
-              "(SELECT count(*) FROM opponents o WHERE o.game = g.id AND o.total > g.total)",
+      // By place, then by the players in all: a game against nobody first.
+      return {"(SELECT count(*) FROM opponents o WHERE o.game = g.id AND o.total > g.total)",
               "(SELECT count(*) FROM opponents o WHERE o.game = g.id)"};
     case GameOrder::kStarted:
       break;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 #include "games.h"
 #include "history/historystore.h"
@@ -40,10 +41,11 @@ std::optional<std::string> playersOf(const GameRecord& g) {
   return text;
 }
 
-std::tuple<bool, int, int> placeOf(const GameRecord& g) {
+// The player's place and the players in all, as the list writes them.
+std::pair<int, int> placeOf(const GameRecord& g) {
   const auto higher = std::count_if(g.opponents.begin(), g.opponents.end(),
                                     [&g](const OpponentResult& o) { return o.total > g.total; });
-  return {!g.opponents.empty(), static_cast<int>(higher), static_cast<int>(g.opponents.size())};
+  return {static_cast<int>(higher) + 1, static_cast<int>(g.opponents.size()) + 1};
 }
 
 TEST(Listed, TheGamesOfAPeriodComeInTheOrderAsked) {
