@@ -1301,19 +1301,24 @@ bool HistoryStore::clear() {
 }
 
 bool HistoryStore::deleteGame(const std::string& id) {
-  const bool deleted = usable_ && write([&id](QSqlQuery& q, QSqlError& why) {
-                         for (const char* table : {"practice", "analyses", "opponents", "turns"}) {
-                           q.prepare(QStringLiteral("DELETE FROM %1 WHERE game = (SELECT id FROM games WHERE uid = ?)")
-                                         .arg(QLatin1String(table)));
-                           q.addBindValue(QString::fromStdString(id));
-                           if (!q.exec()) return (why = q.lastError()), false;
-                         }
-                         q.prepare(QStringLiteral("DELETE FROM games WHERE uid = ?"));
-                         q.addBindValue(QString::fromStdString(id));
-                         return q.exec() || ((why = q.lastError()), false);
-                       });
-  // As with clear(): the game leaves no trace in the free pages.
-  if (deleted) QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("VACUUM"));
+  if (!usable_) return false;
+  // What the game held is overwritten with zeros as it is deleted, so that
+  // it leaves no trace in the file: a VACUUM would rewrite the whole history
+  // for one game, on the window's thread.
+  QSqlQuery erase(QSqlDatabase::database(connection_, false));
+  erase.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+  const bool deleted = write([&id](QSqlQuery& q, QSqlError& why) {
+    for (const char* table : {"practice", "analyses", "opponents", "turns"}) {
+      q.prepare(
+          QStringLiteral("DELETE FROM %1 WHERE game = (SELECT id FROM games WHERE uid = ?)").arg(QLatin1String(table)));
+      q.addBindValue(QString::fromStdString(id));
+      if (!q.exec()) return (why = q.lastError()), false;
+    }
+    q.prepare(QStringLiteral("DELETE FROM games WHERE uid = ?"));
+    q.addBindValue(QString::fromStdString(id));
+    return q.exec() || ((why = q.lastError()), false);
+  });
+  erase.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
   return deleted;
 }
 

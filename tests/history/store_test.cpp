@@ -291,6 +291,27 @@ TEST_F(Store, DeletingAGameLeavesTheOthersAsTheyWere) {
   EXPECT_EQ(store.practice().size(), 2u);
 }
 
+// A deleted game leaves no trace in the file, even in its free pages.
+TEST_F(Store, ADeletedGameLeavesNoTraceInTheFile) {
+  std::vector<GameRecord> games = someGames(3);
+  games[1].opponents = {{"Quentin-the-forgotten", "good", 201}};
+  {
+    HistoryStore store(path());
+    for (const GameRecord& g : games) ASSERT_TRUE(store.save(g));
+  }
+  const auto holdsTheName = [this] {
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("Quentin-the-forgotten");
+  };
+  ASSERT_TRUE(holdsTheName());
+  {
+    HistoryStore store(path());
+    ASSERT_TRUE(store.deleteGame(games[1].id));
+  }
+  EXPECT_FALSE(holdsTheName());
+  EXPECT_EQ(HistoryStore(path()).games().size(), 2u);
+}
+
 TEST_F(Store, ANewerVersionIsLeftAlone) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v9"));
