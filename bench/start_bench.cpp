@@ -88,24 +88,28 @@ void StartInstructions(benchmark::State& state) {
 }
 BENCHMARK(StartInstructions)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Counted around the store's opening alone in the program's export, which
-// opens the history as the game does on its thread; the first export makes
+// Counted in the program's export, which opens the history as the game does
+// on its thread: around the store's opening alone, and with the loading of
+// the history's module, Qt SQL and SQLite before it. The first export makes
 // the history.
 void HistoryOpenInstructions(benchmark::State& state) {
   const std::string exportAll = kGame + " --export-history /dev/null";
+  const std::string opening = "--toggle-collect='korvex::history::HistoryStore::HistoryStore*'";
   startAfresh();
   if (std::system((exportAll + " 2>/dev/null").c_str()) != 0) {
     state.SkipWithError("the program cannot make a history");
     return;
   }
   for (auto _ : state) {
-    const std::vector<std::uint64_t> opening = korvex::bench::instructionsByThread(
-        exportAll, "--toggle-collect='korvex::history::HistoryStore::HistoryStore*'");
-    if (opening.empty()) {
+    const std::vector<std::uint64_t> store = korvex::bench::instructionsByThread(exportAll, opening);
+    const std::vector<std::uint64_t> withModule =
+        korvex::bench::instructionsByThread(exportAll, opening + " --toggle-collect='korvex::history::database*'");
+    if (store.empty() || withModule.empty()) {
       state.SkipWithError("the program does not run under callgrind");
       return;
     }
-    state.counters["open_Minstr"] = millions(opening);
+    state.counters["open_Minstr"] = millions(store);
+    state.counters["with_module_Minstr"] = millions(withModule);
   }
 }
 BENCHMARK(HistoryOpenInstructions)->Iterations(1)->Unit(benchmark::kSecond);

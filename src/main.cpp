@@ -5,7 +5,7 @@
 
 #include "advisor/xdgfolders.h"
 #include "game/frmPlay.h"
-#include "history/commandline.h"
+#include "history/database.h"
 #include "history/recorder.h"
 #include "ui/language.h"
 #include "ui/platform/desktopservices.h"
@@ -71,8 +71,13 @@ int main(int argc, char* argv[]) {
       std::fputs(kUsage, stderr);
       return 2;
     }
-    return korvex::history::runHistoryCommand(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
-                                              historyPath());
+    QString why;
+    const korvex::history::Database* database = korvex::history::database(why);
+    if (database == nullptr) {
+      std::fprintf(stderr, "kor-vex: the history cannot be used: %s\n", qPrintable(why));
+      return 1;
+    }
+    return database->runCommand(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), historyPath());
   }
 
   QApplication app(argc, argv);

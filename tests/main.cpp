@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "history/database.h"
 #include "ui/chartwindows/chartwindows.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(argc, argv);
   korvex::useLinkedChartWindows(*korvexChartWindows());
+  korvex::history::useLinkedDatabase(*korvexHistoryDatabase());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -6,64 +6,23 @@
 #include <cstdio>
 #include <memory>
 
-#include "history/historystore.h"
+#include "history/database.h"
 
 namespace korvex::history {
 
-// Lives on the recorder's thread and owns the database connection there.
-class Writer : public QObject {
- public:
-  Writer(QString path, Recorder* recorder) : path_(std::move(path)), recorder_(recorder) {}
-
-  void open(HistoryStore::Check depth = HistoryStore::Check::kSchema) {
-    store_ = std::make_unique<HistoryStore>(path_, kPatientMs, depth);
-    if (!store_->setAside().isEmpty()) {
-      std::fprintf(stderr, "kor-vex: %s was not a readable database; it is kept as %s and a new history begun\n",
-                   qPrintable(path_), qPrintable(store_->setAside()));
-    }
-    keep_ = store_->keepRecord();
-    QMetaObject::invokeMethod(recorder_, [r = recorder_, keep = keep_] { r->keep_ = keep; });
-    check();
-  }
-  void store(const GameRecord& game) {
-    if (!keep_) return;
-    bool saved = store_->save(game);
-    if (!saved && store_->damaged()) {
-      // Damage SQLite found on the way: the file is checked whole and, if
-      // damaged, set aside, and the game kept in a new one.
-      open(HistoryStore::Check::kWholeFile);
-      saved = keep_ && store_->save(game);
-    }
-    if (saved && game.ended) QMetaObject::invokeMethod(recorder_, &Recorder::gameEnded);
-    check();
-  }
-  void setKeep(bool keep) {
-    keep_ = keep;
-    store_->setKeepRecord(keep);
-    check();
-  }
-  void close() { store_.reset(); }
-
- private:
-  // Tells the recorder of the first problem only.
-  void check() {
-    if (told_ || !store_->problem()) return;
-    told_ = true;
-    QMetaObject::invokeMethod(recorder_, [r = recorder_, why = *store_->problem()] { r->report(why); });
-  }
-
-  QString path_;
-  Recorder* recorder_;
-  std::unique_ptr<HistoryStore> store_;
-  bool keep_ = true;
-  bool told_ = false;
-};
-
 Recorder::Recorder(QString path, QObject* parent, Opening opening)
-    : QObject(parent), path_(std::move(path)), writer_(new Writer(path_, this)) {
+    : QObject(parent), path_(std::move(path)), onThread_(new QObject) {
   thread_.setObjectName(QStringLiteral("history"));
-  writer_->moveToThread(&thread_);
-  QMetaObject::invokeMethod(writer_, [w = writer_] { w->open(); });
+  onThread_->moveToThread(&thread_);
+  // The database's module is loaded here, on the thread, at the opening.
+  QMetaObject::invokeMethod(onThread_, [this] {
+    QString why;
+    if (const Database* db = database(why)) {
+      keeper_ = db->keeper(path_, *this);
+    } else {
+      QMetaObject::invokeMethod(this, [this, why] { report(why); });
+    }
+  });
   if (opening == Opening::kNow) open();
 }
 
@@ -72,11 +31,11 @@ Recorder::~Recorder() {
   if (handedOver_) open();
   if (thread_.isRunning()) {
     QMetaObject::invokeMethod(
-        writer_, [w = writer_] { w->close(); }, Qt::BlockingQueuedConnection);
+        onThread_, [this] { keeper_.reset(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
   }
-  delete writer_;
+  delete onThread_;
 }
 
 void Recorder::open() {
@@ -97,19 +56,23 @@ void Recorder::noteOpponents(const std::vector<OpponentResult>& opponents) {
 
 void Recorder::store() {
   handedOver_ = true;
-  QMetaObject::invokeMethod(writer_, [w = writer_, game = *builder_.record()] { w->store(game); });
+  QMetaObject::invokeMethod(onThread_, [this, game = *builder_.record()] {
+    if (keeper_) keeper_->store(game);
+  });
 }
 
 void Recorder::setKeepRecord(bool keep) {
   keep_ = keep;
   handedOver_ = true;
-  QMetaObject::invokeMethod(writer_, [w = writer_, keep] { w->setKeep(keep); });
+  QMetaObject::invokeMethod(onThread_, [this, keep] {
+    if (keeper_) keeper_->setKeep(keep);
+  });
 }
 
 void Recorder::flush() {
   open();
   QMetaObject::invokeMethod(
-      writer_, [] {}, Qt::BlockingQueuedConnection);
+      onThread_, [] {}, Qt::BlockingQueuedConnection);
   // What the thread handed back meanwhile.
   QCoreApplication::sendPostedEvents(this);
 }

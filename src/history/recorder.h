@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace korvex::history {
 
+class Keeper;
 class Writer;
 
 // Keeps every game played in the history: it follows the window's events on
@@ -55,9 +57,10 @@ class Recorder : public QObject {
   void failed(const QString& problem);
 
  private:
+  // The module's keeper tells what it found on the thread back here.
   friend class Writer;
   void report(const QString& problem);
-  // Hands the game under way to the writer's thread.
+  // Hands the game under way to the history's thread.
   void store();
 
   QString path_;
@@ -67,7 +70,8 @@ class Recorder : public QObject {
   std::optional<QString> problem_;
   bool handedOver_ = false;  // something waits on the thread
   QThread thread_;
-  Writer* writer_;
+  QObject* onThread_;               // where the work on the thread is handed
+  std::unique_ptr<Keeper> keeper_;  // on the thread alone
 };
 
 }  // namespace korvex::history

@@ -1,7 +1,7 @@
 // What a start leaves for later: the chart windows come from their module at
 // their first opening (and a program without the module says why it cannot
-// show them), the sound library with the first sound, and the history's file
-// with its opening.
+// show them), the sound library with the first sound, and the history's file,
+// Qt SQL and SQLite with its opening.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "history/recorder.h"
 #include "ui/chartwindows/chartwindows.h"
@@ -71,6 +72,15 @@ TEST(StartLibraries, TheSoundLibraryComesWithTheFirstSound) {
   EXPECT_TRUE(loaded("libcanberra"));
 }
 
+// In a program of its own, which has loaded nothing of another test.
+TEST(StartLibraries, QtSqlAndSqliteComeWithTheHistory) {
+  QProcess program;
+  program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--history-libraries")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(program.readAllStandardOutput(), "before: none; after: libQt6Sql libsqlite3");
+}
+
 TEST(StartHistory, AHistoryOpenedLaterIsOpenedOnlyThen) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("history.sqlite"));
@@ -98,6 +108,23 @@ int main(int argc, char* argv[]) {
     QString why;
     if (korvex::chartWindows(why) != nullptr) return 1;
     std::fputs(qPrintable(why), stdout);
+    return 0;
+  }
+  // Which of the history's libraries a program holds before and after the
+  // history opens.
+  if (argc == 2 && std::strcmp(argv[1], "--history-libraries") == 0) {
+    const auto held = [] {
+      std::string names;
+      for (const char* library : {"libQt6Sql", "libsqlite3"}) {
+        if (loaded(library)) names += std::string(names.empty() ? "" : " ") + library;
+      }
+      return names.empty() ? std::string("none") : names;
+    };
+    const std::string before = held();
+    QTemporaryDir folder;
+    korvex::history::Recorder recorder(folder.filePath(QStringLiteral("history.sqlite")));
+    recorder.flush();
+    std::printf("before: %s; after: %s", before.c_str(), held().c_str());
     return 0;
   }
   ::testing::InitGoogleTest(&argc, argv);
