@@ -121,30 +121,32 @@ TEST_F(AnalysisWindowTest, TheLineAndTheTableNameTheSameFigures) {
 }
 
 // The pointer on the graph's line or a mark shows the step and its figure,
-// as the table has them.
+// as the table has them, and the mark's name; off the graph, nothing.
 TEST_F(AnalysisWindowTest, HoveringAPointTellsItsFigure) {
-  QChart* chart = window_.findChild<QChartView*>()->chart();
-  auto* line = qobject_cast<QLineSeries*>(chart->series().front());
+  auto* graph = window_.findChild<QChartView*>();
+  auto* line = qobject_cast<QLineSeries*>(graph->chart()->series().front());
   ASSERT_NE(line, nullptr);
-  const int mistake = choiceRow(3, 2);
-  for (const int step : {0, 5, mistake}) {
-    // A point a little beside the step is told as the step's.
-    emit line->hovered(QPointF(step + 0.3, 0), true);
-    EXPECT_EQ(QToolTip::text(),
-              QStringLiteral("Step %1: expected final score %2").arg(step).arg(cell(step, kExpected)));
+  const int blunder = choiceRow(3, 2);
+  const advisor::GameAnalysis& a = *window_.analysis();
+  int unmarked = 1;
+  while (a.steps[static_cast<std::size_t>(unmarked)].kind != advisor::Step::Kind::kChoice ||
+         a.choices[a.steps[static_cast<std::size_t>(unmarked)].index].grade != advisor::Grade::kNone) {
+    ++unmarked;
   }
-  // The mistake's mark, a shape of its grade, tells the grade too.
-  int marked = 0;
-  for (QAbstractSeries* series : chart->series()) {
-    auto* marks = qobject_cast<QXYSeries*>(series);
-    if (marks == line || !marks->points().contains(line->at(mistake))) continue;
-    ++marked;
-    emit marks->hovered(line->at(mistake), true);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Step %1, %2: expected final score %3")
-                                    .arg(mistake)
-                                    .arg(series->name(), cell(mistake, kExpected)));
+  const struct {
+    int step;
+    const char* mark;  // drawn over the line there, if any
+  } points[] = {{0, "This step"}, {5, "Lucky roll"}, {unmarked, nullptr}, {blunder, "Blunder"}};
+  for (const auto& p : points) {
+    const QString figure = cell(p.step, kExpected);
+    EXPECT_EQ(
+        tipAt(graph, graph->chart()->mapToPosition(line->at(p.step), line)),
+        p.mark == nullptr
+            ? QStringLiteral("Step %1: expected final score %2").arg(p.step).arg(figure)
+            : QStringLiteral("Step %1, %2: expected final score %3").arg(p.step).arg(QLatin1String(p.mark), figure));
   }
-  EXPECT_GT(marked, 0);
+  QTest::mouseMove(window_.findChild<QTableView*>()->viewport());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 // The first worker to ask for best play is held, stop or no stop, until the

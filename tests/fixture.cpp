@@ -3,10 +3,14 @@
 #include <xcb/xcb.h>
 
 #include <QAccessible>
+#include <QChart>
+#include <QChartView>
 #include <QGuiApplication>
 #include <QMetaEnum>
 #include <QPaintEvent>
+#include <QScrollArea>
 #include <QTest>
+#include <QToolTip>
 #include <cstdlib>
 #include <memory>
 
@@ -121,6 +125,26 @@ bool waitForFrame(const QWidget& window) {
   // what the program asked for in answer.
   return QTest::qWaitFor(
       [&window] { return window.frameGeometry() != window.geometry() && onTheServer(window) == window.geometry(); });
+}
+
+QString tipAt(QChartView* view, const QPointF& at) {
+  // The chart lays itself out once the window is shown and its events are
+  // handled; only then does `at` stand where it is drawn.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  QCoreApplication::processEvents();
+  const auto place = [&] { return view->viewport()->mapToGlobal(view->mapFromScene(view->chart()->mapToScene(at))); };
+  // Scrolled into sight, as a player would.
+  for (QWidget* above = view; above != nullptr; above = above->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(above)) {
+      const QPoint inPage = area->widget()->mapFromGlobal(place());
+      area->ensureVisible(inPage.x(), inPage.y());
+    }
+  }
+  // Through the view's own window: offscreen, a move by widget goes to the
+  // first window under the cursor, which may be another.
+  QWindow* window = view->window()->windowHandle();
+  QTest::mouseMove(window, window->mapFromGlobal(place()));
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 bool Repainted::eventFilter(QObject* watched, QEvent* event) {

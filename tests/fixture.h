@@ -12,6 +12,9 @@
 #include <memory>
 #include <vector>
 
+class QChartView;
+class QPointF;
+
 #include "game/frmPlay.h"
 #include "history/recorder.h"
 #include "ui/platform/label.h"
@@ -115,6 +118,10 @@ bool showsWhole(const Label& shown);
 // into its frame; on the offscreen platform it never is. On an X server,
 // waits until the window is framed and Qt knows where it lies.
 bool waitForFrame(const QWidget& window);
+
+// Moves the pointer onto `at`, a place in `view`'s chart, and gives the tip
+// shown there: none gives an empty text.
+QString tipAt(QChartView* view, const QPointF& at);
 
 // Collects what the widgets it watches repaint, in their parent's
 // coordinates.

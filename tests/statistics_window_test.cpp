@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,7 +24,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QXYSeries>
 #include <optional>
 #include <set>
@@ -463,7 +461,7 @@ TEST_F(Statistics, ChartsDrawTheirOutermostPointsAndBarsWhole) {
   chooseMenu("mnuFileItem_0");  // New Game
   playByMouse(13);
   StatisticsWindow* statistics = openStatistics();
-  statistics->findChild<QTabWidget*>()->setCurrentIndex(1);
+  statistics->findChild<QTabWidget*>()->setCurrentIndex(1);  // the charts
   QApplication::processEvents();
   int drawn = 0;
   for (QChartView* view : statistics->findChildren<QChartView*>()) {
@@ -533,18 +531,22 @@ TEST_F(Statistics, EmptyChartsSaySoAndOthersTellTheFigureUnderThePointer) {
   ASSERT_TRUE(waitForTheGames(statistics));
   for (const auto& c : charts) EXPECT_EQ(shown(statistics, c.chart), c.afterAGame) << c.chart;
 
+  // The pointer on the game's bar and on its point of the totals over time.
   const int total = state().total1;
-  for (QChartView* view : statistics->findChildren<QChartView*>()) {
-    for (QAbstractSeries* series : view->chart()->series()) {
-      if (auto* line = qobject_cast<QLineSeries*>(series); line != nullptr && line->name() == QStringLiteral("Total")) {
-        emit line->hovered(QPointF(1.2, total - 7), true);
-        EXPECT_EQ(QToolTip::text(), QStringLiteral("Game 1, Total: %1").arg(total));
-      }
-      if (auto* bars = qobject_cast<QBarSeries*>(series)) {
-        const int bin = total / 10;
-        emit bars->barSets().front()->hovered(true, bin);
-        EXPECT_EQ(QToolTip::text(), QStringLiteral("Totals %1-%2, games: 1").arg(bin * 10).arg(bin * 10 + 9));
-      }
+  const int bin = total / 10;
+  statistics->findChild<QTabWidget*>()->setCurrentIndex(1);  // the charts
+  const struct {
+    const char* chart;
+    QPointF value;  // under the pointer
+    QString tip;
+  } pointed[] = {
+      {"Chart of totals;", QPointF(bin, 0.5), QStringLiteral("Totals %1-%2, games: 1").arg(bin * 10).arg(bin * 10 + 9)},
+      {"Chart of totals over time", QPointF(1, total), QStringLiteral("Game 1, Total: %1").arg(total)}};
+  for (const auto& p : pointed) {
+    for (QChartView* view : statistics->findChildren<QChartView*>()) {
+      if (!view->accessibleName().startsWith(QLatin1String(p.chart))) continue;
+      QChart* chart = view->chart();
+      EXPECT_EQ(tipAt(view, chart->mapToPosition(p.value, chart->series().front())), p.tip) << p.chart;
     }
   }
 }

@@ -83,6 +83,7 @@ AnalysisWindow::AnalysisWindow(BestPlay bestPlay, QString settingsFile, QWidget*
   graph_ = new QChartView;
   graph_->setRenderHint(QPainter::Antialiasing);
   graph_->setAccessibleName(tr("Graph of the expected final score; the table below has its numbers"));
+  tellFiguresUnderThePointer(graph_);
   detail_ = new QLabel;
   detail_->setWordWrap(true);
   detail_->setTextFormat(Qt::PlainText);

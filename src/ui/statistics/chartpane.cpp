@@ -4,11 +4,14 @@
 #include <QChartView>
 #include <QLabel>
 
+#include "ui/statistics/charthover.h"
+
 namespace korvex {
 
 ChartPane::ChartPane(const QString& name) : view_(new QChartView), empty_(new QLabel) {
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setAccessibleName(name);
+  tellFiguresUnderThePointer(view_);
   empty_->setWordWrap(true);
   empty_->setAlignment(Qt::AlignCenter);
   empty_->setTextFormat(Qt::PlainText);
