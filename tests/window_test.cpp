@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "ui/art/dieface.h"
+#include "ui/art/eyeicon.h"
 #include "ui/runtime/randomsource.h"
 
 namespace korvex::test {
@@ -64,6 +65,16 @@ TEST_F(Window, IsBuiltAsLaidOut) {
   EXPECT_TRUE(menuItem("mnuOptionsItem_0")->isChecked());
   EXPECT_TRUE(menuItem("mnuOptionsItem_1")->isChecked());
   EXPECT_EQ(menuItem("mnuHelpItem_1")->text(), "Context &Sensitive Help");
+}
+
+// The eye, at both of its sizes, comes once the window is painted.
+TEST_F(Window, TakesTheEyeAsItsIconOncePainted) {
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window().windowIcon().isNull(); }));
+  for (const int size : {16, 32}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(window().windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+              drawEyeImage(size).convertToFormat(QImage::Format_ARGB32));
+  }
 }
 
 // At start the dice show faces 1 .. 5 while their values are all 0, and the

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 #include "ui/art/eyeicon.h"
 #include "ui/fonts.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/firstpaint.h"
 #include "ui/platform/picture.h"
 
 namespace korvex {
@@ -18,7 +20,10 @@ frmPlay::frmPlay(Runtime& runtime, QWidget* parent)
     : QMainWindow(parent), runtime_(runtime), announcer_(new Announcer(this)) {
   setObjectName(QStringLiteral("frmPlay"));
   setWindowTitle(tr("Kor-Vex"));
-  setWindowIcon(drawEyeIcon());
+  // The player waits for the window, not for its icon.
+  afterFirstPaint([window = QPointer<frmPlay>(this)] {
+    if (window) window->setWindowIcon(drawEyeIcon());
+  });
   setFont(windowFont());
   // A fixed border with a title, a close button and context help; no minimise
   // or maximise.
