@@ -55,12 +55,4 @@ GameRecord randomGame(std::mt19937& random, int turns, const std::string& id, co
   return game;
 }
 
-std::vector<GameSummary> everySummary(HistoryStore& store) {
-  std::vector<GameSummary> every;
-  for (std::optional<GameSummary>& g : store.summaries(store.listed(Period::kAll, {}, GameOrder::kStarted, false))) {
-    if (g) every.push_back(std::move(*g));
-  }
-  return every;
-}
-
 }  // namespace korvex::history::test

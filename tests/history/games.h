@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/gamerecord.h"
-#include "history/historystore.h"
 
 namespace korvex::history {
 
@@ -21,8 +20,5 @@ namespace korvex::history::test {
 // with random holds, each entered into a random open row, at what the dice
 // score there (0 when they do not qualify). A game of 13 turns is finished.
 GameRecord randomGame(std::mt19937& random, int turns, const std::string& id, const std::string& started);
-
-// The summary of every game kept, oldest first, read as a list of them reads it.
-std::vector<GameSummary> everySummary(HistoryStore& store);
 
 }  // namespace korvex::history::test

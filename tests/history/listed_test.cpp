@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "games.h"
+#include "stored.h"
 #include "history/historystore.h"
 #include "history/listedgames.h"
 

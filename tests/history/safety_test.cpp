@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "games.h"
+#include "stored.h"
 #include "history/commandline.h"
 #include "history/historyfile.h"
 #include "history/historystore.h"

@@ -20,6 +20,7 @@
 #include "advisor/analysis.h"
 #include "advisor/tablecache.h"
 #include "games.h"
+#include "stored.h"
 #include "history/analyst.h"
 #include "history/historystore.h"
 

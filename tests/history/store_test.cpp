@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "games.h"
+#include "stored.h"
 #include "history/commandline.h"
 #include "history/exchange.h"
 #include "history/historystore.h"
