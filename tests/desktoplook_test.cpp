@@ -160,8 +160,10 @@ TEST_F(SharpFaces, AComputerPlayersDieFillsItsFrame) {
   OpponentsWindow* opponents = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (opponents = window().findChild<OpponentsWindow*>()) != nullptr; }));
   ASSERT_TRUE(QTest::qWaitFor([&] { return opponents->ready(); }, 120000));
+  // The computer's first roll is shown at once; its turn may end with it,
+  // for its dice are its own and random.
   scratch(QStringLiteral("Chance"));
-  ASSERT_TRUE(opponents->showing());
+  ASSERT_EQ(opponents->match().turnsPlayed(), 1);
   constexpr int kFrame = 3;
   const QColor held = opponents->palette().color(QPalette::Highlight);
   for (int die = 1; die <= 5; ++die) {
