@@ -1,8 +1,5 @@
-#include <QCoreApplication>
-#include <QLibrary>
-#include <utility>
-
 #include "history/database.h"
+#include "ui/runtime/modulebeside.h"
 
 namespace korvex::history {
 
@@ -16,18 +13,14 @@ void useLinkedDatabase(const Database& database) { linked = &database; }
 
 const Database* database(QString& why) {
   if (linked != nullptr) return linked;
-  // Loaded once, by whichever thread asks first.
-  static const std::pair<const Database*, QString> loaded = []() -> std::pair<const Database*, QString> {
-    static QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/kor-vex-history"));
-    // Every symbol is bound at once, so that a module that does not fit this
-    // program fails here and not in the middle of a write.
-    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    const auto entry = reinterpret_cast<decltype(&korvexHistoryDatabase)>(module.resolve("korvexHistoryDatabase"));
-    if (entry == nullptr) return {nullptr, QStringLiteral("its module cannot be loaded: %1").arg(module.errorString())};
-    return {entry(), QString()};
-  }();
-  why = loaded.second;
-  return loaded.first;
+  QString failure;
+  const auto entry = reinterpret_cast<decltype(&korvexHistoryDatabase)>(
+      moduleEntry(QStringLiteral("kor-vex-history"), "korvexHistoryDatabase", failure));
+  if (entry == nullptr) {
+    why = QStringLiteral("its module cannot be loaded: %1").arg(failure);
+    return nullptr;
+  }
+  return entry();
 }
 
 }  // namespace korvex::history

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
-#include <QLibrary>
 
 #include "ui/chartwindows/chartwindows.h"
+#include "ui/runtime/modulebeside.h"
 
 namespace korvex {
 
@@ -15,14 +15,11 @@ void useLinkedChartWindows(const ChartWindows& windows) { linked = &windows; }
 
 const ChartWindows* chartWindows(QString& why) {
   if (linked != nullptr) return linked;
-  static QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/kor-vex-charts"));
-  // Every symbol is bound at once, so that a module that does not fit this
-  // program fails here and not in the middle of a window.
-  module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-  const auto entry = reinterpret_cast<decltype(&korvexChartWindows)>(module.resolve("korvexChartWindows"));
+  QString failure;
+  const auto entry = reinterpret_cast<decltype(&korvexChartWindows)>(
+      moduleEntry(QStringLiteral("kor-vex-charts"), "korvexChartWindows", failure));
   if (entry == nullptr) {
-    why =
-        QCoreApplication::translate("korvex::ChartWindows", "The charts cannot be shown: %1").arg(module.errorString());
+    why = QCoreApplication::translate("korvex::ChartWindows", "The charts cannot be shown: %1").arg(failure);
     return nullptr;
   }
   linked = entry();
