@@ -60,13 +60,9 @@ void HeldFiles::release(const std::optional<Key>& key) {
   if (held != heldCounts().end() && --held->second == 0) heldCounts().erase(held);
 }
 
-bool HeldFiles::holds(const QString& path) {
-  const std::lock_guard guard(heldFilesMutex());
-  return heldUnlocked(path);
-}
-
 std::optional<QString> HeldFiles::refusedForExchange(const QString& path) {
-  if (!holds(path)) return std::nullopt;
+  const std::lock_guard guard(heldFilesMutex());
+  if (!heldUnlocked(path)) return std::nullopt;
   return QStringLiteral("it is the history itself, which only the game reads and writes");
 }
 

@@ -46,8 +46,6 @@ class HeldFiles {
   // nothing when there is none.
   static std::optional<Key> hold(const QString& path);
   static void release(const std::optional<Key>& key);
-  // Whether `path` is a file this process holds open through SQLite.
-  static bool holds(const QString& path);
   // Why an export or import may not use `path`, if it may not: reading or
   // replacing the history itself would drop SQLite's locks or its games.
   static std::optional<QString> refusedForExchange(const QString& path);
